@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program's fixed configuration. Only the web site's host may be moved, through the
+// environment variable QUILLMOTION_SITE (for example "http://127.0.0.1:8080"), for tests
+// and packagers.
+namespace config {
+
+inline constexpr std::string_view kVersion = "2.2.0";
+inline constexpr std::string_view kTitle = "Quillmotion 2.2.0";
+inline constexpr std::string_view kMutexName = kTitle;
+inline constexpr std::string_view kCompanyName = "Brindlewick";
+
+// The maker's web site when no override is set; a reserved name, so no stranger is ever asked.
+inline constexpr std::string_view kDefaultSite = "http://www.quillmotion.example";
+inline constexpr std::string_view kSiteEnvironmentVariable = "QUILLMOTION_SITE";
+inline constexpr std::string_view kProductPagePath = "/products/quillmo/quillmo2050.htm";
+inline constexpr std::string_view kVersionFilePath = "/products/quillmo/ver.txt";
+
+inline constexpr std::string_view kSettingsRoot = "HKEY_LOCAL_MACHINE";
+inline constexpr std::string_view kSettingsKey = "\\SOFTWARE\\Brindlewick\\Quillmotion";
+
+inline constexpr std::string_view kConverterFileName = "RIVe10141.exe";
+inline constexpr std::string_view kSoundFileName = "sound.wav";
+
+inline constexpr std::string_view kOpenDialogFilter =
+    "All files - flv avi mpeg mpg mp4 wmv 3gp mov rm asf "
+    "|*.avi;*.mpeg;*.mpg;*.mp4;*.wmv;*.3gp;*.mov;*.rm;*.asf;*.flv"
+    "|AVI files|*.avi|MPG files|*.mpeg;*.mpg|MP4 files|*.mp4|WMV files|*.wmv"
+    "|3GP files|*.3gp|MOV files|*.mov|RM files|*.rm|ASF files|*.asf|FLV files|*.flv";
+
+// The web site's root, without a trailing '/': the override when set, else the default.
+std::string SiteRoot();
+// The root page of the web site.
+std::string HomeAddress();
+std::string ProductPageAddress();
+std::string VersionFileAddress();
+
+}  // namespace config

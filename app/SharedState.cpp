@@ -1,0 +1,10 @@
+#include "app/SharedState.h"
+
+#include "app/Config.h"
+
+SharedState& Shared() {
+  static SharedState state;
+  return state;
+}
+
+std::string ConverterPath() { return Shared().AppDir + std::string(config::kConverterFileName); }
