@@ -1,0 +1,56 @@
+#include "update/Unit8.h"
+
+#include <QDesktopServices>
+#include <QShowEvent>
+#include <QUrl>
+
+#include <algorithm>
+#include <string>
+
+#include "app/Config.h"
+#include "app/SharedState.h"
+#include "ui_Unit8.h"
+#include "update/LabelFit.h"
+
+namespace {
+
+constexpr int kFirmLabelMaxWidth = 257;
+constexpr int kVersionLabelHeight = 14;
+
+}  // namespace
+
+TForm8::TForm8(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TForm8>()) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(size());
+  connect(ui_->Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+  connect(ui_->Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+}
+
+TForm8::~TForm8() = default;
+
+void TForm8::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TForm8::FormShow() {
+  ui_->LaFirm->setText(
+      QString::fromStdString("Sincerely yours, " + std::string(config::kCompanyName) + " team"));
+  FitRightAligned(*ui_->LaFirm, kFirmLabelMaxWidth);
+
+  // The version is 8-bit text from the web site; the width stays, a long version wraps.
+  QLabel& version = *ui_->Label2;
+  const std::string text = "Version " + Shared().latestVersion + " available to download.";
+  version.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  version.resize(version.width(),
+                 std::max(kVersionLabelHeight, version.heightForWidth(version.width())));
+}
+
+void TForm8::Button1Click() { close(); }
+
+void TForm8::Button2Click() {
+  // The notice stays open whatever the browser does, so the outcome is not checked.
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(config::ProductPageAddress())));
+}

@@ -1,0 +1,69 @@
+#include "update/UnitW.h"
+
+#include <QShowEvent>
+
+#include <string>
+
+#include "app/Config.h"
+#include "app/SharedState.h"
+#include "platform/Registry.h"
+#include "system/WindowsVersion.h"
+#include "ui_UnitW.h"
+#include "update/LabelFit.h"
+
+namespace {
+
+constexpr int kFirmLabelMaxWidth = 257;
+
+struct WelcomeLayout {
+  int label2Top, label8Top, label9Top, firmTop;
+  bool showVistaNotice;
+};
+constexpr WelcomeLayout kVistaLayout{44, 27, 163, 170, true};
+constexpr WelcomeLayout kOtherLayout{68, 43, 147, 162, false};
+
+void MoveTop(QWidget& widget, int top) { widget.move(widget.x(), top); }
+
+}  // namespace
+
+TFormW::TFormW(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFormW>()) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowStaysOnTopHint);
+  setFixedSize(size());
+  connect(ui_->Button1, &QPushButton::clicked, this, &TFormW::Button1Click);
+  connect(ui_->CheckBoxDontShow, &QCheckBox::clicked, this, &TFormW::CheckBoxDontShowClick);
+}
+
+TFormW::~TFormW() = default;
+
+void TFormW::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TFormW::FormShow() {
+  ui_->LaFirm->setText(
+      QString::fromStdString("Sincerely yours, " + std::string(config::kCompanyName) + " team"));
+  FitRightAligned(*ui_->LaFirm, kFirmLabelMaxWidth);
+
+  const WelcomeLayout& layout = IsWindowsVista() ? kVistaLayout : kOtherLayout;
+  MoveTop(*ui_->Label2, layout.label2Top);
+  MoveTop(*ui_->Label8, layout.label8Top);
+  MoveTop(*ui_->Label9, layout.label9Top);
+  MoveTop(*ui_->LaFirm, layout.firmTop);
+  ui_->Label3->setVisible(layout.showVistaNotice);
+  ui_->Label4->setVisible(layout.showVistaNotice);
+}
+
+void TFormW::Button1Click() { close(); }
+
+void TFormW::CheckBoxDontShowClick() {
+  Shared().welcomeDisabled = ui_->CheckBoxDontShow->isChecked();
+  try {
+    SaveWelcomeFlag();
+  } catch (const platform::RegistryError&) {
+    // The value could not be written: the choice is not remembered for the next start.
+  }
+}

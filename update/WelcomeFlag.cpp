@@ -1,0 +1,47 @@
+#include "update/WelcomeFlag.h"
+
+#include <string>
+
+#include "app/Config.h"
+#include "app/SharedState.h"
+#include "platform/Registry.h"
+
+namespace {
+
+const std::string kValueName(kWelcomeFlagValueName);
+const std::string kSettingsKey(config::kSettingsKey);
+
+}  // namespace
+
+void LoadWelcomeFlag() {
+  Shared().welcomeDisabled = false;
+  bool storeDefault = false;
+  {
+    platform::Registry registry(platform::RegistryAccess::Read);
+    registry.SetRootKey(platform::RootKey::LocalMachine);
+    if (registry.OpenKey(kSettingsKey, false)) {
+      try {
+        Shared().welcomeDisabled = registry.ReadInteger(kValueName) != 0;
+      } catch (const platform::RegistryError&) {
+        // Missing, or stored as another type: replaced by the number 0 below.
+        storeDefault = true;
+      }
+    } else {
+      storeDefault = true;
+    }
+  }  // the read key is closed before the key is opened for writing
+  if (!storeDefault) return;
+  try {
+    SaveWelcomeFlag();
+  } catch (const platform::RegistryError&) {
+    // The switch cannot be stored; the welcome screen then shows on every start.
+  }
+}
+
+void SaveWelcomeFlag() {
+  platform::Registry registry(platform::RegistryAccess::AllAccess);
+  registry.SetRootKey(platform::RootKey::LocalMachine);
+  // Without the rights to open or create the key the choice is simply not remembered.
+  if (!registry.OpenKey(kSettingsKey, true)) return;
+  registry.WriteInteger(kValueName, Shared().welcomeDisabled ? 1 : 0);
+}
