@@ -6,6 +6,7 @@
 
 #include "app/Config.h"
 #include "app/SharedState.h"
+#include "platform/KernelModule.h"
 #include "platform/Registry.h"
 #include "system/WindowsVersion.h"
 #include "ui_UnitW.h"
@@ -26,7 +27,10 @@ void MoveTop(QWidget& widget, int top) { widget.move(widget.x(), top); }
 
 }  // namespace
 
-TFormW::TFormW(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFormW>()) {
+TFormW::TFormW(QWidget* parent) : TFormW(platform::SystemKernel(), parent) {}
+
+TFormW::TFormW(platform::KernelModule& kernel, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TFormW>()), kernel_(kernel) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
@@ -48,7 +52,7 @@ void TFormW::FormShow() {
       QString::fromStdString("Sincerely yours, " + std::string(config::kCompanyName) + " team"));
   FitRightAligned(*ui_->LaFirm, kFirmLabelMaxWidth);
 
-  const WelcomeLayout& layout = IsWindowsVista() ? kVistaLayout : kOtherLayout;
+  const WelcomeLayout& layout = IsWindowsVista(kernel_) ? kVistaLayout : kOtherLayout;
   MoveTop(*ui_->Label2, layout.label2Top);
   MoveTop(*ui_->Label8, layout.label8Top);
   MoveTop(*ui_->Label9, layout.label9Top);

@@ -9,6 +9,9 @@
 namespace Ui {
 class TFormW;
 }
+namespace platform {
+class KernelModule;
+}
 class QShowEvent;
 
 // The welcome screen: a greeting, a few lines about the product and the switch that keeps it
@@ -18,6 +21,8 @@ class TFormW : public QDialog {
 
  public:
   explicit TFormW(QWidget* parent = nullptr);
+  // Chooses its layout by asking this system core rather than the running system's.
+  explicit TFormW(platform::KernelModule& kernel, QWidget* parent = nullptr);
   ~TFormW() override;
 
  protected:
@@ -31,4 +36,5 @@ class TFormW : public QDialog {
   void FormShow();
 
   std::unique_ptr<Ui::TFormW> ui_;
+  platform::KernelModule& kernel_;
 };

@@ -13,6 +13,7 @@
 
 #include "app/Config.h"
 #include "app/SharedState.h"
+#include "platform/KernelModule.h"
 #include "platform/Registry.h"
 #include "tests/update/UpdateTestSupport.h"
 #include "update/UnitW.h"
@@ -21,6 +22,18 @@ namespace {
 
 const std::string kKey(config::kSettingsKey);
 const std::string kValue(kWelcomeFlagValueName);
+
+// A system core with the export that only Windows Vista's has.
+class VistaKernel : public platform::KernelModule {
+ public:
+  platform::ModuleHandle ModuleHandleOf(const std::string& moduleName) override {
+    return moduleName == "kernel32" ? this : nullptr;
+  }
+  bool ExportsFunction(platform::ModuleHandle, const std::string& functionName) override {
+    return functionName == "GetLocaleInfoEx";
+  }
+  bool FillVersionInfo(platform::OsVersionInfo&) override { return false; }
+};
 
 class WelcomeTest : public UpdateEnvironment {
  protected:
@@ -192,6 +205,35 @@ TEST_F(WelcomeTest, WelcomeLayoutAndLookOutsideVista) {
     EXPECT_EQ(label.font().pixelSize(), 9);
     EXPECT_EQ(label.font().family(), "Arial");
   }
+}
+
+TEST_F(WelcomeTest, VistaLayoutShowsTheAccessNoticeWithItsRedWords) {
+  VistaKernel vista;
+  TFormW welcome(vista);
+  welcome.show();
+  const std::vector<std::pair<const char*, int>> tops = {
+      {"Label2", 44}, {"Label8", 27}, {"Label9", 163}, {"LaFirm", 170}};
+  for (const auto& [name, top] : tops) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(welcome.findChild<QLabel*>(name)->y(), top);
+  }
+  const auto& notice = *welcome.findChild<QLabel*>("Label3");
+  const auto& redWords = *welcome.findChild<QLabel*>("Label4");
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_TRUE(redWords.isVisible());
+  EXPECT_EQ(notice.geometry(), QRect(11, 108, 403, 48));
+  EXPECT_EQ(notice.text(),
+            "You are running under Windows Vista OS. If the conversion process not works properly "
+            "and the program writes \"File Access Denied\" or missing some file change the "
+            "security restrictions and turn your user agent control off in Windows Vista OS or "
+            "run the program with right click and choose \"Run as administrator\" and then "
+            "Allow \"I trust this program\".");
+  EXPECT_EQ(redWords.geometry(), QRect(106, 108, 80, 12));
+  EXPECT_EQ(redWords.text(), "Windows Vista OS.");
+  // Drawn over the notice, not under it.
+  const QObjectList& siblings = notice.parent()->children();
+  EXPECT_GT(siblings.indexOf(const_cast<QLabel*>(&redWords)),
+            siblings.indexOf(const_cast<QLabel*>(&notice)));
 }
 
 }  // namespace
