@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "engine/ConverterContract.h"
+#include "platform/WorkerThread.h"
+
+class TVirtualConsole;
+
+// The thread that performs conversions: each Start runs the converter once on the input and
+// relays its output. Events arrive on the main thread (which must run a Qt event loop) while
+// the worker waits for each to return, so they never overlap.
+//
+// Life of a worker:
+//   auto* worker = new TVideoConversion(ConverterPath());  // suspended; never delete it
+//   worker->OnStart = ...; worker->OnProgress = ...; worker->OnFinish = ...;
+//   worker->OnFailure = ...;
+//   worker->Start(input, params);   // throws std::runtime_error when it cannot start
+// A cycle delivers OnStart, OnProgress per chunk, then OnFinish, and parks the worker until
+// the next Start. When the converter cannot be started the worker delivers OnFailure (and no
+// OnFinish), ends and frees itself; an error thrown by an event handler ends and frees it too.
+//
+// Ending: when the program closes, the main window calls TVideoConversion::EndAll() on the
+// main thread (in its close handler, not from inside a conversion event), before the
+// QCoreApplication goes. It ends and frees every worker, whatever it is doing: a parked one or
+// one never started ends at once; a running one has its converter killed (and reading
+// stopped even if a process the converter started keeps the pipe); one waiting for an event
+// that has not begun gets no event. Killing converters by name before or after it is fine.
+// After EndAll no worker pointer may be used.
+class TVideoConversion : public platform::WorkerThread {
+ public:
+  explicit TVideoConversion(std::string converterPath);
+  ~TVideoConversion() override;
+
+  std::function<void(TVideoConversion&)> OnStart;
+  std::function<void(TVideoConversion&)> OnFinish;
+  std::function<void(TVideoConversion&, const std::string& chunk)> OnProgress;
+  // The converter could not be started: delivered on the main thread instead of OnFinish.
+  std::function<void(TVideoConversion&, const std::string& message)> OnFailure;
+  // After a cycle: delete the input when the output is non-empty, else delete the output.
+  bool deleteSource = false;
+
+  // Main thread. Throws std::runtime_error with "Missing some files. Please reinstall the
+  // application.", "An another video is being converted" or "Input Video do not exists",
+  // checked in that order; the worker is then untouched and may be started again.
+  void Start(const std::string& inputPath, const ConversionParams& params);
+  std::string OutputPath() const;  // the converted file of the current cycle
+  bool Busy() const { return busy_.load(); }
+
+ protected:
+  void Execute() override;
+  void EndRequested() override;
+
+ private:
+  // One conversion; false when the body must end (failure reported, or ending).
+  bool RunCycle();
+  void RelayOutput(const std::string& chunk);
+
+  const std::string converterPath_;
+  std::atomic<bool> busy_{false};
+  std::string lastChunk_;
+  ConversionParams params_;
+  std::string inputPath_;
+  mutable std::mutex outputPathMutex_;
+  std::string outputPath_;
+
+  std::mutex consoleMutex_;  // the runner of the cycle, for EndRequested to cancel
+  TVirtualConsole* console_ = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "engine/VirtualConsole.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+#include "platform/Process.h"
+
+namespace {
+
+constexpr std::size_t kBlockSize = 255;
+constexpr std::chrono::milliseconds kPauseAfterBlock{10};
+
+// The child's working folder: the program path up to its last '/', kept with the '/'.
+std::string FolderOf(const std::string& programPath) {
+  const std::size_t slash = programPath.rfind('/');
+  return slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1);
+}
+
+}  // namespace
+
+void TVirtualConsole::Run(const std::string& programPath, const std::string& arguments) {
+  programPath_ = programPath;
+  arguments_ = arguments;
+
+  // Without its pipe or its wake-up signal the child cannot be run as promised either.
+  platform::Pipe pipe;
+  try {
+    pipe = platform::CreatePipe();
+  } catch (const std::system_error&) {
+    throw ConsoleStartError();
+  }
+  platform::UniqueFd wake(eventfd(0, EFD_CLOEXEC));
+  if (!wake.IsOpen()) throw ConsoleStartError();
+
+  {
+    std::lock_guard lock(cancelMutex_);
+    if (cancelled_) return;
+  }
+
+  std::unique_ptr<platform::ChildProcess> child;
+  try {
+    child = std::make_unique<platform::ChildProcess>(programPath,
+                                                     platform::SplitConsoleArguments(arguments),
+                                                     FolderOf(programPath), pipe.writeEnd.Get());
+  } catch (const platform::SpawnError&) {
+    throw ConsoleStartError();  // the pipe closes on the way out
+  }
+  // Only the child (and what it starts) may hold the write end, or reading would never end.
+  pipe.writeEnd.Reset();
+
+  // Published until the child is reaped, so Cancel can also end a child that has closed its
+  // output but keeps running.
+  struct Unpublish {
+    TVirtualConsole& console;
+    ~Unpublish() {
+      std::lock_guard lock(console.cancelMutex_);
+      console.child_ = nullptr;
+      console.wakeFd_ = -1;
+    }
+  };
+  {
+    std::lock_guard lock(cancelMutex_);
+    child_ = child.get();
+    wakeFd_ = wake.Get();
+    if (cancelled_) SignalCancel();
+  }
+  Unpublish unpublish{*this};
+  try {
+    ReadOutput(pipe.readEnd.Get(), wake.Get());
+  } catch (...) {
+    // Closing our end first lets a child blocked on a full pipe end; then it is reaped.
+    pipe.readEnd.Reset();
+    child->Wait();
+    throw;
+  }
+  child->Wait();
+}
+
+void TVirtualConsole::ReadOutput(int outputFd, int wakeFd) {
+  char buffer[kBlockSize + 1];
+  for (;;) {
+    pollfd waitFor[2] = {{outputFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    if (poll(waitFor, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;  // poll cannot fail on two valid descriptors; stop reading rather than spin
+    }
+    if (waitFor[1].revents != 0) return;  // cancelled
+
+    const ssize_t count = read(outputFd, buffer, kBlockSize);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return;  // every writer has closed the pipe, or the pipe broke
+
+    buffer[count] = '\0';
+    const std::string chunk(buffer);  // up to the block's first zero byte
+    if (listener_) listener_(*this, chunk);
+    std::this_thread::sleep_for(kPauseAfterBlock);
+  }
+}
+
+void TVirtualConsole::Cancel() {
+  std::lock_guard lock(cancelMutex_);
+  cancelled_ = true;
+  SignalCancel();
+}
+
+void TVirtualConsole::SignalCancel() {
+  if (child_ != nullptr) child_->Kill();
+  if (wakeFd_ >= 0) {
+    const std::uint64_t one = 1;
+    // The counter cannot overflow from single increments; a failed write leaves only the kill.
+    [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+  }
+}

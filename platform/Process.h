@@ -1,0 +1,88 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+// Child processes for the console runner: one pipe for a child's standard output and error,
+// and the argument text of a console command line turned into an argument vector.
+namespace platform {
+
+// Owns one file descriptor and closes it when it goes.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() { Reset(); }
+
+  int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  int Release();
+  void Reset(int fd = -1);
+
+ private:
+  int fd_ = -1;
+};
+
+// Both ends close on exec, so a child started by any thread inherits only what it is given.
+struct Pipe {
+  UniqueFd readEnd;
+  UniqueFd writeEnd;
+};
+// Throws std::system_error when the system has no pipe to give.
+Pipe CreatePipe();
+
+// Splits argument text the way a console program's start-up code does: blanks and tabs
+// separate arguments; double quotes group (and are dropped); 2n backslashes before a quote
+// give n backslashes and the quote groups, 2n+1 give n and a literal quote; any other
+// backslash is literal.
+std::vector<std::string> SplitConsoleArguments(std::string_view text);
+
+// The text to put between two double quotes so that SplitConsoleArguments gives back exactly
+// `argument`, whatever bytes it holds. Text without a double quote and without a trailing
+// backslash comes back unchanged.
+std::string EscapeInsideQuotes(std::string_view argument);
+
+// A child that could not be started; code() holds the reason (ENOENT, EACCES, ...).
+struct SpawnError : std::system_error {
+  using std::system_error::system_error;
+};
+
+// One started child. It is always reaped: by Wait, or else by the destructor, which waits for
+// the child to end (close its pipe first so that a child blocked on output can end).
+class ChildProcess {
+ public:
+  // Runs `programPath` exactly as given (a relative path is taken from our current folder)
+  // with `arguments` after it, in `workingFolder` (empty: ours), its standard input ours,
+  // its standard output and standard error `outputFd`, and every signal in its default state.
+  // Throws SpawnError when the program cannot be started.
+  ChildProcess(const std::string& programPath, const std::vector<std::string>& arguments,
+               const std::string& workingFolder, int outputFd);
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  pid_t Pid() const { return pid_; }
+  // Blocks until the child has ended and reaps it; returns its wait status.
+  int Wait();
+  // Any thread: kills the child unless it has already been reaped (its pid may then belong to
+  // another process, so it is never signalled after that).
+  void Kill();
+
+ private:
+  const pid_t pid_;
+  std::mutex mutex_;  // orders Kill against reaping
+  bool reaped_ = false;
+  int status_ = 0;
+};
+
+}  // namespace platform

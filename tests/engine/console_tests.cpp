@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "conversion_support.h"
+#include "engine/VirtualConsole.h"
+
+namespace {
+
+using namespace testing_support;
+
+// Runs the stand-in with `commands` as its argument text and keeps every chunk.
+std::vector<std::string> Chunks(const std::string& commands,
+                                const std::string& program = TestConverter()) {
+  std::vector<std::string> chunks;
+  TVirtualConsole console;
+  console.SetOutputListener(
+      [&](TVirtualConsole&, const std::string& chunk) { chunks.push_back(chunk); });
+  console.Run(program, commands);
+  return chunks;
+}
+
+std::string Joined(const std::vector<std::string>& chunks) {
+  std::string text;
+  for (const std::string& chunk : chunks) text += chunk;
+  return text;
+}
+
+TEST(VirtualConsole, ChunksAreBlocksOfAtMost255BytesCutAtTheFirstZero) {
+  const struct {
+    std::string commands;
+    std::vector<std::string> chunks;
+  } cases[] = {
+      // One write of 1020 bytes is in the pipe whole: four full reads.
+      {"write:1020", std::vector<std::string>(4, std::string(255, 'x'))},
+      {"write:300:y", {std::string(255, 'y'), std::string(45, 'y')}},
+      {"text:abc%00def", {"abc"}},  // the rest of the block after the zero is dropped
+      {"text:%00xyz", {""}},        // a block that begins with zero is an empty chunk
+      {"", {}},                     // prints nothing: no call at all
+      {"exit:3", {}},               // the exit code is not looked at
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Chunks(c.commands), c.chunks) << c.commands;
+  }
+}
+
+TEST(VirtualConsole, ReadsOutputAndErrorFromOnePipeInTheProgramsFolder) {
+  TempFolder folder;
+  const std::string program = folder / "RIVe10141.exe";
+  ASSERT_EQ(symlink(TestConverter().c_str(), program.c_str()), 0);
+
+  EXPECT_EQ(Joined(Chunks("text:out pause:200 error:err pause:200 cwd", program)),
+            "outerr" + folder.Path().string() + "\n");
+}
+
+TEST(VirtualConsole, RunsTheProgramPathAsGivenEvenWithBlanks) {
+  // "my" would be the first blank-separated word of the unquoted command line.
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "my dir");
+  const std::string planted = folder / "my";
+  WriteFile(planted, "#!/bin/sh\necho planted\n");
+  chmod(planted.c_str(), 0755);
+  const std::string program = folder / "my dir/conv";
+  ASSERT_EQ(symlink(TestConverter().c_str(), program.c_str()), 0);
+
+  EXPECT_EQ(Joined(Chunks("text:right", program)), "right");
+}
+
+TEST(VirtualConsole, ProgramThatCannotStartFailsBeforeAnyOutput) {
+  TempFolder folder;
+  const std::string notExecutable = folder / "plain.exe";
+  WriteFile(notExecutable, "#!/bin/sh\necho ran\n");
+  const std::size_t descriptorsBefore = OpenDescriptorCount();
+
+  for (const std::string& program :
+       {folder / "missing.exe", notExecutable, folder.Path().string()}) {
+    bool listened = false;
+    TVirtualConsole console;
+    console.SetOutputListener([&](TVirtualConsole&, const std::string&) { listened = true; });
+    try {
+      console.Run(program, "text:ran");
+      ADD_FAILURE() << program << " ran";
+    } catch (const ConsoleStartError& error) {
+      EXPECT_STREQ(error.what(), "Could not execute command line!");
+    }
+    EXPECT_FALSE(listened) << program;
+  }
+  EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+  EXPECT_TRUE(NoChildLeft());
+}
+
+TEST(VirtualConsole, ListenerErrorLeavesRunWithPipeClosedAndChildReaped) {
+  const std::size_t descriptorsBefore = OpenDescriptorCount();
+  TVirtualConsole console;
+  console.SetOutputListener(
+      [](TVirtualConsole&, const std::string&) { throw std::runtime_error("listener failed"); });
+  // The child keeps writing; once our end is closed its next write ends it.
+  EXPECT_THROW(console.Run(TestConverter(), "text:first pause:100 write:100000 pause:120000"),
+               std::runtime_error);
+  EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+  EXPECT_TRUE(NoChildLeft());
+}
+
+TEST(VirtualConsole, GrandchildHoldingThePipeKeepsReadingGoing) {
+  const std::string output = Joined(Chunks("grandchild:300 text:parent-ends"));
+  EXPECT_NE(output.find("parent-ends"), std::string::npos);
+  // Run returned only after the grandchild's last words.
+  EXPECT_EQ(output.substr(output.size() - 16), "grandchild done\n");
+  EXPECT_TRUE(NoChildLeft());
+}
+
+TEST(VirtualConsole, CancelKillsTheChildAndStopsReadingDespiteAGrandchild) {
+  std::string output;
+  TVirtualConsole console;
+  console.SetOutputListener([&](TVirtualConsole& sender, const std::string& chunk) {
+    output += chunk;
+    if (output.find("started") != std::string::npos) sender.Cancel();
+  });
+  // Without the cancel this would take two minutes and end with both markers.
+  console.Run(TestConverter(), "grandchild:120000 text:started pause:120000 text:child-done");
+  EXPECT_EQ(output.find("child-done"), std::string::npos);
+  EXPECT_EQ(output.find("grandchild done"), std::string::npos);
+  EXPECT_TRUE(NoChildLeft());
+
+  // A runner cancelled before its run starts nothing.
+  TVirtualConsole cancelled;
+  cancelled.Cancel();
+  bool listened = false;
+  cancelled.SetOutputListener([&](TVirtualConsole&, const std::string&) { listened = true; });
+  cancelled.Run(TestConverter(), "text:ran");
+  EXPECT_FALSE(listened);
+}
+
+}  // namespace

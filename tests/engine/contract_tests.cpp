@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ConverterContract.h"
+#include "platform/Process.h"
+
+namespace {
+
+ConversionParams Params(std::uint8_t format, std::uint8_t resolution, std::uint8_t videoBitRate,
+                        std::uint8_t frameRate, std::uint8_t audioBitRate, std::uint8_t sampleRate,
+                        std::uint8_t channels) {
+  return ConversionParams{format,       resolution, videoBitRate, frameRate,
+                          audioBitRate, sampleRate, channels};
+}
+
+TEST(ConverterArguments, SlotsInOrderWithBlanksKept) {
+  const std::string blanks7(7, ' '), blanks8(8, ' ');
+  const struct {
+    std::string input;
+    ConversionParams params;
+    std::string arguments;
+    std::string output;
+  } cases[] = {
+      {R"(C:\v\clip.flv)", Params(0, 0, 0, 0, 0, 0, 0),
+       R"(-i "C:\v\clip.flv" -f avi -vcodec mpeg4)" + blanks7 + R"(-y "C:\v\clip.avi")",
+       R"(C:\v\clip.avi)"},
+      {R"(C:\v\clip.flv)", Params(0, 9, 4, 3, 4, 0, 2),
+       R"(-i "C:\v\clip.flv" -f avi -vcodec mpeg4 -s 320x240 -r 25 -b 800k -ac 1  -ab 128k -y "C:\v\clip.avi")",
+       R"(C:\v\clip.avi)"},
+      {"/home/ann/clip.flv", Params(1, 0, 0, 0, 0, 0, 0),
+       R"(-i "/home/ann/clip.flv")" + blanks8 + R"(-y "/home/ann/clip.wmv")", "/home/ann/clip.wmv"},
+      {"a.flv", Params(3, 18, 7, 5, 9, 2, 1),
+       R"(-i "a.flv" -vcodec mpeg2video -s 720x576 -r 30 -b 1500k -ac 2 -ar 44100 -ab 320k -y "a.mpeg")",
+       "a.mpeg"},
+      {"a.flv", Params(2, 1, 1, 1, 1, 1, 0),
+       R"(-i "a.flv" -vcodec mpeg1video -s 96x72 -r 14.985 -b 384k  -ar 22050 -ab 32k -y "a.mpg")",
+       "a.mpg"},
+      // Codes beyond their tables leave every option out.
+      {"a.flv", Params(7, 19, 8, 6, 10, 3, 3), R"(-i "a.flv")" + blanks8 + R"(-y "a.avi")",
+       "a.avi"},
+  };
+  for (const auto& c : cases) {
+    std::string output = "stale";
+    EXPECT_EQ(BuildConverterArguments(c.input, c.params, output), c.arguments);
+    EXPECT_EQ(output, c.output) << c.input;
+  }
+}
+
+TEST(ConverterArguments, OutputPathReplacesTheFileNamesExtension) {
+  const struct {
+    std::string input;
+    std::uint8_t format;
+    std::string output;
+  } cases[] = {
+      {"/home/ann/clip", 0, "/home/ann/clip.avi"},  // no extension: appended
+      {"/home/a.b/clip", 0, "/home/a.b/clip.avi"},  // a dot in a folder is no extension
+      {R"(C:\v.d\clip)", 2, R"(C:\v.d\clip.mpg)"},  // "\" ends the folder part
+      {"x.y:clip", 0, "x.y:clip.avi"},              // so does ":"
+      {"/v/clip.tar.gz", 5, "/v/clip.tar.3gp"},     // only the last extension
+      {"/v/clip.flv", 6, "/v/clip.mp3"},
+      {"/v/clip.flv", 4, "/v/clip"},                  // format 4 only removes it
+      {"/v/clip", 4, "/v/clip (converted)"},          // ... and would give the input back
+      {"/v/clip.avi", 0, "/v/clip (converted).avi"},  // never the input itself
+      {"/v/clip.mpg", 2, "/v/clip (converted).mpg"},
+      {"/v/clip.AVI", 0, "/v/clip.avi"},  // another file here
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ConversionOutputPath(c.input, c.format), c.output) << c.input;
+  }
+}
+
+TEST(ConverterArguments, AwkwardPathsSplitBackExactly) {
+  for (const std::string& input : {
+           std::string("/tmp/-my \"clip\" \xc3\xa9\\"),
+           std::string("/tmp/x\\\"y.flv"),
+           std::string("/tmp/a\tb\\\\.flv"),
+       }) {
+    std::string output;
+    const std::string arguments =
+        BuildConverterArguments(input, Params(0, 9, 0, 0, 0, 0, 0), output);
+    const std::vector<std::string> expected{"-i",    input, "-f",      "avi", "-vcodec",
+                                            "mpeg4", "-s",  "320x240", "-y",  output};
+    EXPECT_EQ(platform::SplitConsoleArguments(arguments), expected) << arguments;
+    EXPECT_EQ(output, ConversionOutputPath(input, 0));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "conversion_support.h"
+#include "engine/VideoConversion.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr int kHangGuardMs = 60000;
+
+bool OnMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+// Everything a worker delivered, in order, and whether each came on the main thread.
+struct Events {
+  std::vector<std::string> names;  // "start", "progress", "finish", "failure: <message>"
+  std::string output;              // the progress chunks joined
+  bool allOnMainThread = true;
+
+  void Wire(TVideoConversion& worker) {
+    worker.OnStart = [this](TVideoConversion&) { Record("start"); };
+    worker.OnProgress = [this](TVideoConversion&, const std::string& chunk) {
+      if (names.empty() || names.back() != "progress") Record("progress");
+      output += chunk;
+    };
+    worker.OnFinish = [this](TVideoConversion&) { Record("finish"); };
+    worker.OnFailure = [this](TVideoConversion&, const std::string& message) {
+      Record("failure: " + message);
+    };
+  }
+  void Record(const std::string& name) {
+    allOnMainThread = allOnMainThread && OnMainThread();
+    names.push_back(name);
+  }
+  bool Has(const std::string& name) const {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+};
+
+class VideoConversion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    input = folder / "clip.flv";
+    WriteFile(input, "flv data");
+  }
+  void TearDown() override {
+    TVideoConversion::EndAll();
+    EXPECT_EQ(platform::WorkerThread::LiveCount(), 0u);
+    EXPECT_TRUE(NoChildLeft());
+  }
+
+  // A converter in a folder of its own that runs `script`.
+  std::string Converter(const std::string& script) {
+    const std::filesystem::path home = folder.Path() / ("converter" + std::to_string(++converters));
+    std::filesystem::create_directory(home);
+    const std::string program = (home / "RIVe10141.exe").string();
+    if (symlink(TestConverter().c_str(), program.c_str()) != 0)
+      throw std::runtime_error("symlink failed");
+    WriteFile((home / "converter-script.txt").string(), script);
+    return program;
+  }
+
+  static bool WaitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, kHangGuardMs);
+  }
+
+  TempFolder folder;
+  std::string input;
+  int converters = 0;
+};
+
+TEST_F(VideoConversion, EventsArriveOnTheMainThreadInOrderAndAreAwaited) {
+  const std::string duration = "Duration: 00:00:10.0, start: 0.000000, bitrate: 305 kb/s\r\n";
+  const std::string status =
+      "frame=   10 fps=  5 q=3.0 size=      12kB time=1.00 bitrate=  98.3kbits/s\r";
+  const std::string converter =
+      Converter("touch:ran text:" + Encode(duration) + " pause:100 text:" + Encode(status) +
+                " pause:100 output:2048");
+  const std::string ranMarker = (std::filesystem::path(converter).parent_path() / "ran").string();
+
+  auto* worker = new TVideoConversion(converter);
+  Events events;
+  events.Wire(*worker);
+  bool converterRanBeforeStartReturned = false;
+  std::string outputAtFinish;
+  worker->OnStart = [&](TVideoConversion&) {
+    events.Record("start");
+    // Were the worker not waiting for this handler, the converter would be running by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    converterRanBeforeStartReturned = std::filesystem::exists(ranMarker);
+  };
+  worker->OnFinish = [&](TVideoConversion& sender) {
+    events.Record("finish");
+    outputAtFinish = ReadFile(sender.OutputPath());
+    EXPECT_TRUE(sender.Busy());  // busy until the finish event has been delivered
+  };
+
+  worker->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return !worker->Busy(); }));
+
+  EXPECT_EQ(events.names, (std::vector<std::string>{"start", "progress", "finish"}));
+  EXPECT_TRUE(events.allOnMainThread);
+  EXPECT_FALSE(converterRanBeforeStartReturned);
+  EXPECT_EQ(events.output, duration + status);
+  EXPECT_EQ(worker->OutputPath(), folder / "clip.avi");
+  EXPECT_EQ(outputAtFinish, std::string(2048, 'v'));
+
+  // A parked worker runs another cycle when started again.
+  events.names.clear();
+  worker->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return events.Has("finish"); }));
+  EXPECT_EQ(events.names, (std::vector<std::string>{"start", "progress", "finish"}));
+}
+
+TEST_F(VideoConversion, StartChecksConverterThenBusyThenInput) {
+  const std::string missing = folder / "missing.flv";
+  const std::string missingConverter = folder / "none/RIVe10141.exe";
+  const std::string running = Converter("text:running pause:120000");
+
+  auto* busy = new TVideoConversion(running);
+  Events busyEvents;
+  busyEvents.Wire(*busy);
+  busy->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return busyEvents.output == "running"; }));
+
+  const std::string noConverter = "Missing some files. Please reinstall the application.";
+  const std::string stillBusy = "An another video is being converted";
+  const std::string noInput = "Input Video do not exists";
+  const struct {
+    TVideoConversion* worker;
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {new TVideoConversion(missingConverter), missing, noConverter},
+      {new TVideoConversion(missingConverter), input, noConverter},
+      {new TVideoConversion(folder.Path().string()), input, noConverter},  // a folder
+      {busy, missing, stillBusy},
+      {busy, input, stillBusy},
+      {new TVideoConversion(running), missing, noInput},
+      {new TVideoConversion(running), folder.Path().string(), noInput},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.worker->Start(c.input, ConversionParams{});
+      ADD_FAILURE() << "started: " << c.message;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+
+  // A worker whose Start failed is untouched and can still be started.
+  auto* later = new TVideoConversion(Converter("text:late"));
+  Events laterEvents;
+  laterEvents.Wire(*later);
+  EXPECT_THROW(later->Start(missing, ConversionParams{}), std::runtime_error);
+  WriteFile(missing, "now here");
+  later->Start(missing, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return laterEvents.Has("finish"); }));
+  EXPECT_EQ(laterEvents.output, "late");
+}
+
+TEST_F(VideoConversion, DeleteSourceKeepsOnlyAUsefulResult) {
+  const struct {
+    std::string script;
+    bool deleteSource;
+    bool inputKept;
+    bool outputKept;
+  } cases[] = {
+      {"output:100", true, false, true},  // a result: the source goes
+      {"output:0", true, true, false},    // an empty result goes instead
+      {"text:nothing", true, true, false},
+      {"output:0", false, true, true},  // without the switch nothing is deleted
+  };
+  for (const auto& c : cases) {
+    WriteFile(input, "flv data");
+    std::filesystem::remove(folder / "clip.avi");
+    auto* worker = new TVideoConversion(Converter(c.script));
+    Events events;
+    events.Wire(*worker);
+    worker->deleteSource = c.deleteSource;
+    worker->Start(input, ConversionParams{});
+    ASSERT_TRUE(WaitFor([&] { return events.Has("finish"); }));
+    EXPECT_EQ(std::filesystem::exists(input), c.inputKept) << c.script;
+    EXPECT_EQ(std::filesystem::exists(folder / "clip.avi"), c.outputKept) << c.script;
+  }
+}
+
+TEST_F(VideoConversion, ConverterThatCannotStartDeliversFailureAndFreesTheWorker) {
+  const std::string notExecutable = folder / "RIVe10141.exe";
+  WriteFile(notExecutable, "not a program");
+  auto* worker = new TVideoConversion(notExecutable);
+  Events events;
+  events.Wire(*worker);
+  worker->deleteSource = true;
+  worker->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([] { return platform::WorkerThread::LiveCount() == 0; }));
+
+  EXPECT_EQ(events.names,
+            (std::vector<std::string>{"start", "failure: Could not execute command line!"}));
+  EXPECT_TRUE(events.allOnMainThread);
+  EXPECT_TRUE(std::filesystem::exists(input));
+}
+
+TEST_F(VideoConversion, HandlerErrorEndsAndFreesTheWorker) {
+  const std::string converter = Converter("touch:ran text:out");
+  auto* worker = new TVideoConversion(converter);
+  Events events;
+  events.Wire(*worker);
+  worker->OnStart = [&](TVideoConversion&) {
+    events.Record("start");
+    throw std::runtime_error("handler failed");
+  };
+  worker->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([] { return platform::WorkerThread::LiveCount() == 0; }));
+
+  EXPECT_EQ(events.names, std::vector<std::string>{"start"});
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(converter).parent_path() / "ran"));
+}
+
+TEST_F(VideoConversion, AwkwardPathReachesTheConverterExactly) {
+  const std::string awkward = folder / "-my \"clip\" \xc3\xa9\\";
+  WriteFile(awkward, "flv data");
+  auto* worker = new TVideoConversion(Converter("argv output:10"));
+  Events events;
+  events.Wire(*worker);
+  ConversionParams params;
+  params.resolution = 9;
+  worker->Start(awkward, params);
+  ASSERT_TRUE(WaitFor([&] { return events.Has("finish"); }));
+
+  const std::string output = awkward + ".avi";
+  EXPECT_EQ(worker->OutputPath(), output);
+  EXPECT_EQ(PrintedArguments(events.output),
+            (std::vector<std::string>{"-i", awkward, "-f", "avi", "-vcodec", "mpeg4", "-s",
+                                      "320x240", "-y", output}));
+  EXPECT_EQ(ReadFile(output), std::string(10, 'v'));
+}
+
+TEST_F(VideoConversion, EndAllEndsWorkersWhateverTheyAreDoing) {
+  // Parked after a finished cycle.
+  auto* parked = new TVideoConversion(Converter("text:done"));
+  Events parkedEvents;
+  parkedEvents.Wire(*parked);
+  parked->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return !parked->Busy(); }));
+
+  // Running: its converter waits for two minutes, then would say so.
+  auto* running = new TVideoConversion(Converter("pid text:running pause:120000 text:not-killed"));
+  Events runningEvents;
+  runningEvents.Wire(*running);
+  running->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return runningEvents.output.find("running") != std::string::npos; }));
+  const pid_t converterPid = std::stoi(runningEvents.output.substr(4));
+
+  // Waiting for its start event, which the main thread does not get round to before EndAll.
+  auto* waiting = new TVideoConversion(Converter("touch:ran text:waiting"));
+  Events waitingEvents;
+  waitingEvents.Wire(*waiting);
+  waiting->Start(input, ConversionParams{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  // Never started.
+  new TVideoConversion(Converter("text:never"));
+
+  TVideoConversion::EndAll();
+  EXPECT_EQ(platform::WorkerThread::LiveCount(), 0u);
+  EXPECT_TRUE(NoChildLeft());
+  EXPECT_EQ(kill(converterPid, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
+
+  // Nothing ended by EndAll delivers anything afterwards.
+  QTest::qWait(300);
+  EXPECT_EQ(parkedEvents.names, (std::vector<std::string>{"start", "progress", "finish"}));
+  EXPECT_EQ(runningEvents.names, (std::vector<std::string>{"start", "progress"}));
+  EXPECT_TRUE(waitingEvents.names.empty());
+
+  // Workers made afterwards work as before.
+  auto* after = new TVideoConversion(Converter("text:after"));
+  Events afterEvents;
+  afterEvents.Wire(*after);
+  after->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return afterEvents.Has("finish"); }));
+  EXPECT_EQ(afterEvents.output, "after");
+}
+
+}  // namespace
