@@ -1,0 +1,337 @@
+#include "platform/Registry.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QString>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "app/Config.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kProductName = "Quillmotion";
+// The bit of the access mask that allows setting values.
+constexpr std::uint32_t kKeySetValue = 0x0002;
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, reporting the result: a write error may show only here.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+std::string_view RootName(RootKey root) {
+  return root == RootKey::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+}
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  std::array<char, 4096> buffer;
+  passwd entry;
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
+  return found->pw_dir != nullptr ? found->pw_dir : "";
+}
+
+// The built-in key and its ancestors exist in HKEY_CURRENT_USER whether or not the file has them.
+bool IsBuiltInKey(RootKey root, std::string_view path) {
+  static const std::string shellFolders = NormalizeRegPath(kShellFoldersKey);
+  if (root != RootKey::CurrentUser || path.size() > shellFolders.size()) return false;
+  return SameRegName(path, std::string_view(shellFolders).substr(0, path.size())) &&
+         (path.size() == shellFolders.size() || shellFolders[path.size()] == '\\');
+}
+
+std::string FromQString(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+// The user's folder that corresponds to a shell-folder value, or "" when none does.
+std::string ShellFolderFallback(std::string_view name) {
+  struct Mapping {
+    std::string_view valueName;
+    QStandardPaths::StandardLocation location;
+    std::string_view below;
+  };
+  static constexpr std::array<Mapping, 12> kMappings = {{
+      {"Desktop", QStandardPaths::DesktopLocation, ""},
+      {"Personal", QStandardPaths::DocumentsLocation, ""},
+      {"My Pictures", QStandardPaths::PicturesLocation, ""},
+      {"My Music", QStandardPaths::MusicLocation, ""},
+      {"My Video", QStandardPaths::MoviesLocation, ""},
+      {"{374DE290-123F-4565-9164-39C4925E467B}", QStandardPaths::DownloadLocation, ""},
+      {"Templates", QStandardPaths::TemplatesLocation, ""},
+      {"Fonts", QStandardPaths::FontsLocation, ""},
+      {"AppData", QStandardPaths::GenericConfigLocation, ""},
+      {"Local AppData", QStandardPaths::GenericDataLocation, ""},
+      {"Cache", QStandardPaths::GenericCacheLocation, ""},
+      {"Startup", QStandardPaths::GenericConfigLocation, "/autostart"},
+  }};
+  for (const Mapping& mapping : kMappings) {
+    if (!SameRegName(mapping.valueName, name)) continue;
+    const std::string folder = FromQString(QStandardPaths::writableLocation(mapping.location));
+    return folder.empty() ? folder : folder + std::string(mapping.below);
+  }
+  return {};
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Whether the folder exists and may be written, or could be created: its nearest existing
+// ancestor is a folder we may write. access(2) rules alone would let root through everywhere,
+// but not below a regular file or on a read-only file system.
+bool FolderIsWritable(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::filesystem::path candidate(folder);
+  while (true) {
+    struct stat status;
+    if (stat(candidate.c_str(), &status) == 0) {
+      return S_ISDIR(status.st_mode) &&
+             faccessat(AT_FDCWD, candidate.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    }
+    // ENOTDIR: a component is a regular file, so nothing can be created below it.
+    if (errno != ENOENT || !candidate.has_relative_path()) return false;
+    candidate = candidate.parent_path();
+  }
+}
+
+bool MakeFolders(const std::string& folder) {
+  std::string partial;
+  for (const auto& component : std::filesystem::path(folder)) {
+    partial = (std::filesystem::path(partial) / component).string();
+    if (mkdir(partial.c_str(), 0700) != 0 && (errno != EEXIST || !IsDirectory(partial))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+enum class ReadOutcome { Read, Missing, Failed };
+
+ReadOutcome ReadWholeFile(const std::string& path, std::string& text) {
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    // ENOTDIR: the folder lies below a regular file, so the file cannot exist either.
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
+  }
+  text.clear();
+  char buffer[65536];
+  while (true) {
+    const ssize_t count = read(file.get(), buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return ReadOutcome::Failed;
+    if (count == 0) return ReadOutcome::Read;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = write(fd, text.data(), text.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// Renames an unreadable file to a free "<file>.unreadable[-N]" name, never replacing one.
+bool MoveAside(const std::string& path) {
+  for (int attempt = 1; attempt < 1000; ++attempt) {
+    std::string aside = path + ".unreadable";
+    if (attempt > 1) aside += "-" + std::to_string(attempt);
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      return true;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL) return false;
+    // The file system cannot rename without replacing: a hard link refuses an existing name too.
+    if (link(path.c_str(), aside.c_str()) == 0) return unlink(path.c_str()) == 0;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// The root's document: empty when the file is missing or was unreadable and has been moved
+// aside; std::nullopt when the file cannot be read, or is unreadable and cannot be moved aside
+// (writing over it would lose it).
+std::optional<RegDocument> LoadRoot(RootKey root) {
+  const std::string path = RegistryFilePath(root);
+  if (path.empty()) return std::nullopt;
+  std::string text;
+  switch (ReadWholeFile(path, text)) {
+    case ReadOutcome::Missing:
+      return RegDocument{};
+    case ReadOutcome::Failed:
+      return std::nullopt;
+    case ReadOutcome::Read:
+      break;
+  }
+  if (std::optional<RegDocument> document = ParseRegText(text, RootName(root))) return document;
+  if (!MoveAside(path)) return std::nullopt;
+  return RegDocument{};
+}
+
+// Replaces the root's file atomically: temporary file, fsync, rename, fsync of the folder.
+bool SaveRoot(RootKey root, const RegDocument& document) {
+  const std::string folder = RegistryFolder();
+  if (folder.empty() || !MakeFolders(folder)) return false;
+  const std::string path = RegistryFilePath(root);
+  std::string temporary = folder + "/." + std::string(RootName(root)) + ".reg.XXXXXX";
+  FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.get() < 0) return false;
+  const bool written = WriteAll(file.get(), FormatRegText(document, RootName(root))) &&
+                       fsync(file.get()) == 0 && file.Close() &&
+                       rename(temporary.c_str(), path.c_str()) == 0;
+  if (!written) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  // The new file is in place either way; syncing the folder makes the rename itself durable,
+  // and a failure there cannot be undone, so it is not reported.
+  FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() >= 0) fsync(directory.get());
+  return true;
+}
+
+std::string DwordBytes(std::uint32_t number) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+}  // namespace
+
+std::string RegistryFolder() {
+  std::string base;
+  // Only an absolute XDG_CONFIG_HOME counts; a relative one is to be ignored.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+    base = config;
+  } else {
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    base = home + "/.config";
+  }
+  return base + "/" + std::string(config::kCompanyName) + "/" + std::string(kProductName);
+}
+
+std::string RegistryFilePath(RootKey root) {
+  const std::string folder = RegistryFolder();
+  return folder.empty() ? folder : folder + "/" + std::string(RootName(root)) + ".reg";
+}
+
+Registry::Registry(RegistryAccess access) : access_(access) {}
+
+Registry::~Registry() { CloseKey(); }
+
+void Registry::SetRootKey(RootKey root) {
+  CloseKey();
+  root_ = root;
+}
+
+bool Registry::OpenKey(const std::string& path, bool canCreate) {
+  const bool relative = keyOpen_ && !path.starts_with('\\');
+  const std::string target = NormalizeRegPath(relative ? keyPath_ + "\\" + path : path);
+  CloseKey();
+
+  std::optional<RegDocument> document = LoadRoot(root_);
+  if (!document) return false;
+  const bool writable = (static_cast<std::uint32_t>(access_) & kKeySetValue) != 0;
+  if (writable && !FolderIsWritable(RegistryFolder())) return false;
+
+  const bool exists =
+      target.empty() || FindRegKey(*document, target) != nullptr || IsBuiltInKey(root_, target);
+  if (!exists) {
+    if (!canCreate) return false;
+    AddRegKey(*document, target);
+    if (!SaveRoot(root_, *document)) return false;
+  }
+  keyOpen_ = true;
+  keyPath_ = target;
+  document_ = std::move(*document);
+  return true;
+}
+
+void Registry::CloseKey() {
+  keyOpen_ = false;
+  keyPath_.clear();
+  document_ = RegDocument{};
+}
+
+std::optional<RegValue> Registry::FindValue(const std::string& name) const {
+  if (!keyOpen_) return std::nullopt;
+  if (const RegKey* key = FindRegKey(document_, keyPath_)) {
+    if (const RegValue* value = FindRegValue(*key, name)) return *value;
+  }
+  if (IsBuiltInKey(root_, keyPath_) && SameRegName(keyPath_, NormalizeRegPath(kShellFoldersKey))) {
+    std::string folder = ShellFolderFallback(name);
+    if (!folder.empty()) return RegValue{name, kRegSz, std::move(folder)};
+  }
+  return std::nullopt;
+}
+
+bool Registry::ValueExists(const std::string& name) const { return FindValue(name).has_value(); }
+
+std::string Registry::ReadString(const std::string& name) {
+  const std::optional<RegValue> value = FindValue(name);
+  if (!value) return {};
+  if (value->type != kRegSz && value->type != kRegExpandSz) {
+    throw RegistryError("Invalid data type for '" + name + "'");
+  }
+  return value->data.substr(0, value->data.find('\0'));
+}
+
+std::uint32_t Registry::ReadInteger(const std::string& name) {
+  const std::optional<RegValue> value = FindValue(name);
+  if (!value || value->type != kRegDword || value->data.size() != 4) {
+    throw RegistryError("Invalid data type for '" + name + "'");
+  }
+  std::uint32_t number = 0;
+  for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(value->data[i]);
+  return number;
+}
+
+void Registry::WriteString(const std::string& name, const std::string& value) {
+  WriteValue(RegValue{name, kRegSz, value});
+}
+
+void Registry::WriteInteger(const std::string& name, std::uint32_t value) {
+  WriteValue(RegValue{name, kRegDword, DwordBytes(value)});
+}
+
+void Registry::WriteValue(RegValue value) {
+  const std::string failure = "Failed to set data for '" + value.name + "'";
+  if (!keyOpen_ || (static_cast<std::uint32_t>(access_) & kKeySetValue) == 0) {
+    throw RegistryError(failure);
+  }
+  // Start from the file as it is now, so that changes made since the key was opened survive.
+  std::optional<RegDocument> document = LoadRoot(root_);
+  if (!document) throw RegistryError(failure);
+  SetRegValue(AddRegKey(*document, keyPath_), std::move(value));
+  if (!SaveRoot(root_, *document)) throw RegistryError(failure);
+  document_ = std::move(*document);
+}
+
+}  // namespace platform
