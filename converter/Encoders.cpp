@@ -1,0 +1,278 @@
+#include "converter/Encoders.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "converter/Errors.h"
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+namespace converter {
+namespace {
+
+// An encoder by its own name ("libmp3lame") or by its codec's name ("mp3").
+const AVCodec* FindEncoder(const std::string& name, AVMediaType type, const char* option) {
+  if (name == "copy") throw UsageError(std::string(option) + " copy is not supported");
+  const AVCodec* codec = avcodec_find_encoder_by_name(name.c_str());
+  if (!codec) {
+    if (const AVCodecDescriptor* descriptor = avcodec_descriptor_get_by_name(name.c_str()))
+      codec = avcodec_find_encoder(descriptor->id);
+  }
+  if (!codec || codec->type != type)
+    throw UsageError("unknown " + std::string(type == AVMEDIA_TYPE_VIDEO ? "video" : "audio") +
+                     " encoder '" + name + "' for " + option);
+  return codec;
+}
+
+const AVCodec* EncoderFor(AVCodecID id) {
+  // The LAME encoder is the MP3 encoder players expect; take it before any other.
+  if (id == AV_CODEC_ID_MP3)
+    if (const AVCodec* lame = avcodec_find_encoder_by_name("libmp3lame")) return lame;
+  return avcodec_find_encoder(id);
+}
+
+void CheckFits(const AVOutputFormat* format, const AVCodec* codec) {
+  // avformat_query_codec is 1 when the container takes the codec, 0 when it does not and
+  // negative when the container does not say.
+  if (avformat_query_codec(format, codec->id, FF_COMPLIANCE_NORMAL) == 0)
+    throw UsageError(std::string("the ") + format->name + " format cannot hold " + codec->name);
+}
+
+bool IsH263Size(int width, int height) {
+  static constexpr std::array<std::pair<int, int>, 5> kSizes{
+      {{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}}};
+  return std::find(kSizes.begin(), kSizes.end(), std::pair{width, height}) != kSizes.end();
+}
+
+AVRational FitFrameRate(const AVCodec& codec, AVRational rate) {
+  if (codec.supported_framerates)
+    rate = codec.supported_framerates[av_find_nearest_q_idx(rate, codec.supported_framerates)];
+  // MPEG-4 and its relatives store the rate's numerator in 16 bits.
+  av_reduce(&rate.num, &rate.den, rate.num, rate.den, 65535);
+  return rate;
+}
+
+// Standard MPEG audio rates; a source's rate is rounded to the nearest so every encoder
+// accepts it.
+std::int64_t NearestAudioBitRate(std::int64_t bitsPerSecond) {
+  static constexpr std::array<std::int64_t, 14> kRates{32000,  40000,  48000,  56000,  64000,
+                                                       80000,  96000,  112000, 128000, 160000,
+                                                       192000, 224000, 256000, 320000};
+  return *std::min_element(kRates.begin(), kRates.end(), [&](std::int64_t a, std::int64_t b) {
+    return std::llabs(a - bitsPerSecond) < std::llabs(b - bitsPerSecond);
+  });
+}
+
+AVSampleFormat ChooseSampleFormat(const AVCodec& codec, AVSampleFormat source) {
+  if (!codec.sample_fmts) return source;
+  const AVSampleFormat planar = av_get_planar_sample_fmt(source);
+  const AVSampleFormat packed = av_get_packed_sample_fmt(source);
+  for (const AVSampleFormat* format = codec.sample_fmts; *format != AV_SAMPLE_FMT_NONE; ++format)
+    if (*format == source || *format == planar || *format == packed) return *format;
+  return codec.sample_fmts[0];
+}
+
+int ChooseSampleRate(const AVCodec& codec, int wanted, bool fromOptions) {
+  if (!codec.supported_samplerates) return wanted;
+  int best = 0;
+  for (const int* rate = codec.supported_samplerates; *rate != 0; ++rate) {
+    if (*rate == wanted) return wanted;
+    // The smallest rate above the source's, else the largest below it.
+    const bool better =
+        best == 0 || (*rate > wanted ? best < wanted || *rate < best : best<wanted&& * rate> best);
+    if (better) best = *rate;
+  }
+  if (fromOptions)
+    throw UsageError(std::string(codec.name) + " cannot encode at " + std::to_string(wanted) +
+                     " Hz");
+  return best;
+}
+
+void ChooseLayout(const AVCodec& codec, int wanted, bool fromOptions, AVChannelLayout& layout) {
+  if (!codec.ch_layouts) {
+    av_channel_layout_default(&layout, wanted);
+    return;
+  }
+  const AVChannelLayout* best = nullptr;
+  for (const AVChannelLayout* entry = codec.ch_layouts; entry->nb_channels != 0; ++entry) {
+    if (entry->nb_channels == wanted) {
+      best = entry;
+      break;
+    }
+    // Otherwise as many channels as the encoder takes, up to the source's.
+    if (entry->nb_channels < wanted && (!best || entry->nb_channels > best->nb_channels))
+      best = entry;
+  }
+  if (!best || (fromOptions && best->nb_channels != wanted))
+    throw UsageError(std::string(codec.name) + " cannot encode " + std::to_string(wanted) +
+                     " channels");
+  if (av_channel_layout_copy(&layout, best) < 0) throw std::bad_alloc();
+}
+
+// The source's video bit rate: the stream's own, else what the container's rate leaves after
+// the other streams; 0 when unknown.
+std::int64_t SourceVideoBitRate(const AVFormatContext& input, const AVStream& video) {
+  if (video.codecpar->bit_rate > 0) return video.codecpar->bit_rate;
+  std::int64_t rest = input.bit_rate;
+  for (unsigned i = 0; i < input.nb_streams && rest > 0; ++i) {
+    const AVStream* other = input.streams[i];
+    if (other == &video) continue;
+    // Another stream of unknown rate makes the estimate worthless.
+    if (other->codecpar->bit_rate <= 0) return 0;
+    rest -= other->codecpar->bit_rate;
+  }
+  return std::max<std::int64_t>(rest, 0);
+}
+
+CodecContextPtr AllocEncoder(const AVCodec* codec) {
+  CodecContextPtr encoder(avcodec_alloc_context3(codec));
+  if (!encoder) throw std::bad_alloc();
+  encoder->thread_count = 0;  // as many threads as the machine has cores
+  return encoder;
+}
+
+void Open(AVCodecContext& encoder, const AVOutputFormat* format) {
+  if (format->flags & AVFMT_GLOBALHEADER) encoder.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  const int ret = avcodec_open2(&encoder, encoder.codec, nullptr);
+  if (ret < 0)
+    throw ConversionError(std::string("cannot open the ") + encoder.codec->name +
+                          " encoder: " + ErrorText(ret));
+}
+
+}  // namespace
+
+OutputChoice ChooseOutput(const Options& options) {
+  OutputChoice choice;
+  if (!options.formatName.empty()) {
+    choice.format = av_guess_format(options.formatName.c_str(), nullptr, nullptr);
+    if (!choice.format) throw UsageError("unknown output format '" + options.formatName + "'");
+  } else {
+    choice.format = av_guess_format(nullptr, options.outputPath.c_str(), nullptr);
+    if (!choice.format)
+      throw UsageError("cannot tell the output format from '" + options.outputPath + "' (use -f)");
+  }
+  if (choice.format->flags & AVFMT_NOFILE)
+    throw UsageError(std::string("the ") + choice.format->name + " format writes no file");
+
+  // Containers whose only picture is a cover (mp3, flac) carry no video.
+  const AVCodecID defaultVideo = choice.format->video_codec;
+  const bool takesVideo = defaultVideo != AV_CODEC_ID_NONE && defaultVideo != AV_CODEC_ID_PNG;
+  if (!options.noVideo && (takesVideo || !options.videoCodecName.empty())) {
+    if (!options.videoCodecName.empty()) {
+      choice.videoCodec = FindEncoder(options.videoCodecName, AVMEDIA_TYPE_VIDEO, "-vcodec");
+    } else {
+      choice.videoCodec = EncoderFor(defaultVideo);
+      // The container's codec may not be built in; MPEG-4 Part 2 fits every container here.
+      if (!choice.videoCodec) choice.videoCodec = EncoderFor(AV_CODEC_ID_MPEG4);
+    }
+    if (!choice.videoCodec) throw UsageError("no video encoder available");
+    CheckFits(choice.format, choice.videoCodec);
+  }
+  if (!options.noAudio &&
+      (choice.format->audio_codec != AV_CODEC_ID_NONE || !options.audioCodecName.empty())) {
+    if (!options.audioCodecName.empty()) {
+      choice.audioCodec = FindEncoder(options.audioCodecName, AVMEDIA_TYPE_AUDIO, "-acodec");
+    } else {
+      choice.audioCodec = EncoderFor(choice.format->audio_codec);
+      // 3GP names AMR, whose encoder is not built in; AAC is the other 3GP sound.
+      if (!choice.audioCodec) choice.audioCodec = EncoderFor(AV_CODEC_ID_AAC);
+    }
+    if (!choice.audioCodec) throw UsageError("no audio encoder available");
+    CheckFits(choice.format, choice.audioCodec);
+  }
+  if (!choice.videoCodec && !choice.audioCodec)
+    throw UsageError(std::string("nothing to write into the ") + choice.format->name + " format");
+  return choice;
+}
+
+CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
+                                 AVFormatContext& input, const AVStream& stream) {
+  const AVCodecParameters& source = *stream.codecpar;
+  int width = options.width;
+  int height = options.height;
+  if (width == 0) {
+    // 4:2:0 pictures need even sizes.
+    width = std::max(2, source.width & ~1);
+    height = std::max(2, source.height & ~1);
+  }
+
+  const AVCodec* codec = choice.videoCodec;
+  // H.263 (the 3GP default) takes only a few fixed sizes.
+  if (options.videoCodecName.empty() && codec->id == AV_CODEC_ID_H263 && !IsH263Size(width, height))
+    codec = EncoderFor(AV_CODEC_ID_MPEG4);
+
+  AVRational rate = options.frameRate;
+  if (rate.num <= 0) {
+    rate = av_guess_frame_rate(&input, const_cast<AVStream*>(&stream), nullptr);
+    if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 1000) rate = {25, 1};
+  }
+  rate = FitFrameRate(*codec, rate);
+
+  CodecContextPtr encoder = AllocEncoder(codec);
+  encoder->width = width;
+  encoder->height = height;
+  encoder->framerate = rate;
+  encoder->time_base = av_inv_q(rate);
+  const auto sourceFormat = static_cast<AVPixelFormat>(source.format);
+  encoder->pix_fmt =
+      codec->pix_fmts ? avcodec_find_best_pix_fmt_of_list(codec->pix_fmts, sourceFormat, 0, nullptr)
+                      : sourceFormat;
+  if (encoder->pix_fmt == AV_PIX_FMT_NONE) encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+  // Scaling keeps the picture's shape, as the scale filter does with the frames.
+  if (source.sample_aspect_ratio.num > 0)
+    av_reduce(&encoder->sample_aspect_ratio.num, &encoder->sample_aspect_ratio.den,
+              static_cast<std::int64_t>(source.sample_aspect_ratio.num) * height * source.width,
+              static_cast<std::int64_t>(source.sample_aspect_ratio.den) * width * source.height,
+              255);
+
+  const std::int64_t bitRate =
+      options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input, stream);
+  if (bitRate > 0) {
+    encoder->bit_rate = bitRate;
+  } else {
+    encoder->flags |= AV_CODEC_FLAG_QSCALE;
+    encoder->global_quality = FF_QP2LAMBDA * kDefaultQuantiser;
+  }
+  // Standalone players look for the XVID tag on MPEG-4 Part 2 in AVI.
+  if (codec->id == AV_CODEC_ID_MPEG4 && std::string_view(choice.format->name) == "avi")
+    encoder->codec_tag = MKTAG('X', 'V', 'I', 'D');
+  Open(*encoder, choice.format);
+  return encoder;
+}
+
+CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& options,
+                                 const AVStream& stream) {
+  const AVCodecParameters& source = *stream.codecpar;
+  const AVCodec* codec = choice.audioCodec;
+  CodecContextPtr encoder = AllocEncoder(codec);
+
+  const int channels = options.channels > 0 ? options.channels : source.ch_layout.nb_channels;
+  ChooseLayout(*codec, channels, options.channels > 0, encoder->ch_layout);
+  const int rate = options.sampleRate > 0 ? options.sampleRate : source.sample_rate;
+  encoder->sample_rate = ChooseSampleRate(*codec, rate, options.sampleRate > 0);
+  encoder->sample_fmt = ChooseSampleFormat(*codec, static_cast<AVSampleFormat>(source.format));
+  encoder->time_base = {1, encoder->sample_rate};
+
+  std::int64_t bitRate = options.audioBitRate;
+  if (bitRate <= 0) {
+    // Near a lossy source's rate, but never so low that the new coding loses much more;
+    // lossless or unknown sources get the usual rate for their channels.
+    const bool stereo = encoder->ch_layout.nb_channels > 1;
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(source.codec_id);
+    const bool lossy = descriptor && !(descriptor->props & AV_CODEC_PROP_LOSSLESS);
+    if (lossy && source.bit_rate > 0)
+      bitRate = NearestAudioBitRate(std::clamp<std::int64_t>(
+          source.bit_rate, stereo ? 96000 : 64000, stereo ? 320000 : 160000));
+    else
+      bitRate = stereo ? 192000 : 96000;
+  }
+  encoder->bit_rate = bitRate;
+  Open(*encoder, choice.format);
+  return encoder;
+}
+
+}  // namespace converter

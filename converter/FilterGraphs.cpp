@@ -1,0 +1,117 @@
+#include "converter/FilterGraphs.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "converter/Errors.h"
+
+extern "C" {
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavutil/pixdesc.h>
+#include <libavutil/samplefmt.h>
+}
+
+namespace converter {
+namespace {
+
+// Any failure here is a fault of the set-up, not of the input: it is reported as such.
+void Check(int ret, const char* step) {
+  if (ret < 0) throw ConversionError(std::string("filter graph: ") + step + ": " + ErrorText(ret));
+}
+
+std::string LayoutName(const AVChannelLayout& layout) {
+  AVChannelLayout named{};
+  // A layout with only a channel count gets the usual layout for that count.
+  if (layout.order == AV_CHANNEL_ORDER_UNSPEC)
+    av_channel_layout_default(&named, layout.nb_channels);
+  else
+    Check(av_channel_layout_copy(&named, &layout), "channel layout");
+  char text[128];
+  const int ret = av_channel_layout_describe(&named, text, sizeof text);
+  av_channel_layout_uninit(&named);
+  Check(ret, "channel layout");
+  return text;
+}
+
+// Creates source and sink, links them through `description` and configures the graph.
+FilterGraph Build(const char* sourceName, const std::string& sourceArguments, const char* sinkName,
+                  const std::string& description) {
+  FilterGraph result;
+  result.graph.reset(avfilter_graph_alloc());
+  if (!result.graph) throw std::bad_alloc();
+  AVFilterGraph* graph = result.graph.get();
+
+  Check(avfilter_graph_create_filter(&result.source, avfilter_get_by_name(sourceName), "in",
+                                     sourceArguments.c_str(), nullptr, graph),
+        "source");
+  Check(avfilter_graph_create_filter(&result.sink, avfilter_get_by_name(sinkName), "out", nullptr,
+                                     nullptr, graph),
+        "sink");
+
+  FilterInOutPtr outputs(avfilter_inout_alloc());
+  FilterInOutPtr inputs(avfilter_inout_alloc());
+  if (!outputs || !inputs) throw std::bad_alloc();
+  outputs->name = av_strdup("in");
+  outputs->filter_ctx = result.source;
+  inputs->name = av_strdup("out");
+  inputs->filter_ctx = result.sink;
+  if (!outputs->name || !inputs->name) throw std::bad_alloc();
+
+  AVFilterInOut* openInputs = inputs.release();
+  AVFilterInOut* openOutputs = outputs.release();
+  const int ret =
+      avfilter_graph_parse_ptr(graph, description.c_str(), &openInputs, &openOutputs, nullptr);
+  inputs.reset(openInputs);
+  outputs.reset(openOutputs);
+  Check(ret, description.c_str());
+  Check(avfilter_graph_config(graph, nullptr), description.c_str());
+  return result;
+}
+
+}  // namespace
+
+FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
+                            const VideoFilterTarget& target) {
+  char source[256];
+  std::snprintf(source, sizeof source,
+                "video_size=%dx%d:pix_fmt=%d:time_base=%d/%d:pixel_aspect=%d/%d", first.width,
+                first.height, first.format, timeBase.num, timeBase.den,
+                first.sample_aspect_ratio.num,
+                first.sample_aspect_ratio.den > 0 ? first.sample_aspect_ratio.den : 1);
+  // The scaler also follows size changes within the stream and passes frames that already
+  // fit through untouched; fps fills the constant-rate timeline from 0.
+  char description[256];
+  std::snprintf(description, sizeof description,
+                "scale=%d:%d:flags=bicubic,format=pix_fmts=%s,fps=fps=%d/%d:start_time=0",
+                target.width, target.height, av_get_pix_fmt_name(target.pixelFormat),
+                target.frameRate.num, target.frameRate.den);
+  return Build("buffer", source, "buffersink", description);
+}
+
+FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,
+                            std::int64_t firstSample) {
+  char source[256];
+  std::snprintf(source, sizeof source,
+                "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s", first.sample_rate,
+                first.sample_rate,
+                av_get_sample_fmt_name(static_cast<AVSampleFormat>(first.format)),
+                LayoutName(first.ch_layout).c_str());
+  char description[384];
+  std::snprintf(description, sizeof description,
+                "aresample=async=1:first_pts=%" PRId64
+                ",aformat=sample_fmts=%s:sample_rates=%d:channel_layouts=%s",
+                firstSample, av_get_sample_fmt_name(target.sampleFormat), target.sampleRate,
+                LayoutName(*target.layout).c_str());
+  FilterGraph graph = Build("abuffer", source, "abuffersink", description);
+  if (target.frameSize > 0) av_buffersink_set_frame_size(graph.sink, target.frameSize);
+  return graph;
+}
+
+bool SameAudioFormat(const AVFrame& frame, const AVFrame& first) {
+  return frame.format == first.format && frame.sample_rate == first.sample_rate &&
+         av_channel_layout_compare(&frame.ch_layout, &first.ch_layout) == 0;
+}
+
+}  // namespace converter

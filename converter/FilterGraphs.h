@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "converter/FFmpegPtr.h"
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
+namespace converter {
+
+// A configured graph with one source (frames from the decoder) and one sink (frames for the
+// encoder).
+struct FilterGraph {
+  FilterGraphPtr graph;
+  AVFilterContext* source = nullptr;
+  AVFilterContext* sink = nullptr;
+
+  explicit operator bool() const { return graph != nullptr; }
+};
+
+// What the video encoder takes: frames of one size and pixel format at a constant rate.
+struct VideoFilterTarget {
+  int width = 0;
+  int height = 0;
+  AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
+  AVRational frameRate{25, 1};
+};
+
+// Scales and converts the frames, then makes the rate constant: frames are repeated or dropped
+// so that the output, starting at time 0, has one frame per 1/rate. The source takes frames
+// like `first` with timestamps in `timeBase`; the sink's time base is 1/rate.
+FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
+                            const VideoFilterTarget& target);
+
+// What the audio encoder takes.
+struct AudioFilterTarget {
+  int sampleRate = 0;
+  AVSampleFormat sampleFormat = AV_SAMPLE_FMT_NONE;
+  const AVChannelLayout* layout = nullptr;
+  int frameSize = 0;  // samples per frame the encoder needs; 0 for any
+};
+
+// Resamples and remixes, and keeps the sound continuous: gaps in the timestamps are filled
+// with silence and overlaps trimmed, so that the output's first sample has the timestamp
+// `firstSample` (in 1/target rate). The source takes frames like `first` with timestamps in
+// 1/first.sample_rate.
+FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,
+                            std::int64_t firstSample);
+
+// Whether `frame` has the sample format, rate and layout of `first` (the source's settings).
+bool SameAudioFormat(const AVFrame& frame, const AVFrame& first);
+
+}  // namespace converter

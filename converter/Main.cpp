@@ -1,0 +1,108 @@
+// RIVe10141.exe: converts one media file into another with the classic command line
+//   RIVe10141.exe -i INPUT [-f FORMAT] [-vcodec NAME] [-acodec NAME] [-s WxH] [-r RATE]
+//                 [-b RATE] [-ab RATE] [-ac N] [-ar HZ] [-vn] [-an] [-y] OUTPUT
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "converter/Console.h"
+#include "converter/Encoders.h"
+#include "converter/Errors.h"
+#include "converter/InputFile.h"
+#include "converter/Options.h"
+#include "converter/OutputFile.h"
+#include "converter/Transcoder.h"
+
+extern "C" {
+#include <libavutil/avutil.h>
+#include <libavutil/log.h>
+}
+
+namespace converter {
+namespace {
+
+// An existing output is kept unless -y is given, and is never the input itself.
+void CheckOutputPath(const Options& options) {
+  struct stat output {};
+  if (stat(options.outputPath.c_str(), &output) != 0) return;
+  if (S_ISDIR(output.st_mode)) throw UsageError(FileMessage(options.outputPath, "is a folder"));
+  struct stat input {};
+  if (stat(options.inputPath.c_str(), &input) == 0 && input.st_dev == output.st_dev &&
+      input.st_ino == output.st_ino)
+    throw UsageError(FileMessage(options.outputPath, "is the input file itself"));
+  if (!options.overwrite)
+    throw UsageError(FileMessage(options.outputPath, "already exists (use -y to replace it)"));
+}
+
+void PrintOutputSummary(const OutputFile& output) {
+  const AVFormatContext* format = output.Format();
+  PrintLine(std::string("Output #0, ") + format->oformat->name + ", to '" + output.Path() + "':");
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVStream* stream = format->streams[i];
+    PrintLine("  Stream #0:" + std::to_string(i) + ": " +
+              DescribeCodec(*stream->codecpar, stream->avg_frame_rate));
+  }
+}
+
+void Convert(const Options& options, const OutputChoice& choice) {
+  InputFile input(options.inputPath, choice.videoCodec != nullptr, choice.audioCodec != nullptr);
+  for (const std::string& line : input.Summary()) PrintLine(line);
+
+  CodecContextPtr videoEncoder;
+  CodecContextPtr audioEncoder;
+  if (input.Video())
+    videoEncoder = OpenVideoEncoder(choice, options, *input.Format(), *input.Video().stream);
+  if (input.Audio()) audioEncoder = OpenAudioEncoder(choice, options, *input.Audio().stream);
+
+  OutputFile output(options.outputPath, choice.format);
+  Transcoder transcoder(input, output, std::move(videoEncoder), std::move(audioEncoder));
+  output.WriteHeader();
+  PrintOutputSummary(output);
+
+  StatusReporter reporter;
+  transcoder.Run(reporter);
+  output.Finish(options.overwrite);
+  reporter.Finish(transcoder.Status());
+}
+
+}  // namespace
+}  // namespace converter
+
+int main(int argc, char** argv) {
+  using namespace converter;
+  // The libraries' own messages would flood the console on damaged input; every failure is
+  // reported here in one line instead.
+  av_log_set_level(AV_LOG_QUIET);
+
+  Options options;
+  OutputChoice choice;
+  try {
+    options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    choice = ChooseOutput(options);
+    CheckOutputPath(options);
+  } catch (const UsageError& error) {
+    PrintError(error.what());
+    return 1;
+  }
+
+  PrintLine(std::string("Quillmotion converter RIVe10141.exe on FFmpeg ") + av_version_info());
+  try {
+    Convert(options, choice);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    PrintError(FileMessage(options.inputPath, "out of memory"));
+  } catch (const std::exception& error) {
+    PrintError(error.what());
+  }
+  // A failed run leaves no output: with -y an older file of that name is gone, as asked,
+  // so that it cannot be taken for this run's result.
+  if (options.overwrite) {
+    struct stat output {};
+    if (lstat(options.outputPath.c_str(), &output) == 0 && S_ISREG(output.st_mode))
+      unlink(options.outputPath.c_str());
+  }
+  return 1;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "converter/FFmpegPtr.h"
+
+namespace converter {
+
+// A file that only appears under its name once it is complete. It is written in the output's
+// folder as an unnamed file (or, where the file system has none, under a hidden temporary
+// name) and linked into place by Commit; if Commit never happens nothing is left behind.
+class PendingFile {
+ public:
+  explicit PendingFile(std::string finalPath);  // throws ConversionError
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  int Descriptor() const { return descriptor_; }
+  // Gives the file its final name; `overwrite` replaces a file already there.
+  void Commit(bool overwrite);
+
+ private:
+  std::string finalPath_;
+  std::string temporaryPath_;  // empty for an unnamed file
+  int descriptor_ = -1;
+  bool committed_ = false;
+};
+
+// The output container, written through a PendingFile.
+class OutputFile {
+ public:
+  OutputFile(const std::string& path, const AVOutputFormat* format);
+  const std::string& Path() const { return path_; }
+
+  AVStream* AddStream(const AVCodecContext& encoder);
+  void WriteHeader();
+  // Hands the packet (in its stream's time base) to the interleaving muxer.
+  void WritePacket(AVPacket* packet);
+  // Writes the index and trailer and gives the file its name.
+  void Finish(bool overwrite);
+  std::int64_t BytesWritten() const;
+  AVFormatContext* Format() const { return format_.get(); }
+
+ private:
+  [[noreturn]] void Fail(int error) const;
+
+  std::string path_;
+  PendingFile file_;
+  IoContextPtr io_;
+  OutputFormatPtr format_;
+  std::int64_t finalSize_ = -1;
+};
+
+}  // namespace converter

@@ -1,0 +1,236 @@
+#include "converter/Transcoder.h"
+
+#include "converter/Errors.h"
+
+extern "C" {
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavutil/intreadwrite.h>
+}
+
+namespace converter {
+namespace {
+
+// A jump of more than this between consecutive frames is a break in the input's timeline
+// (damage, or joined recordings), not a pause to reproduce.
+constexpr std::int64_t kMaxTimestampJumpMicroseconds = 10 * AV_TIME_BASE;
+
+// A decoder that fails this many times in a row while draining has nothing more to give.
+constexpr int kMaxDrainFailures = 16;
+
+bool IsAudio(const AVCodecContext& context) { return context.codec_type == AVMEDIA_TYPE_AUDIO; }
+
+}  // namespace
+
+Transcoder::Transcoder(InputFile& input, OutputFile& output, CodecContextPtr videoEncoder,
+                       CodecContextPtr audioEncoder)
+    : input_(input), output_(output) {
+  const std::int64_t start = input.StartTime();
+  const auto setUp = [&](Pipeline& pipeline, InputStream& stream, CodecContextPtr encoder) {
+    if (!encoder || !stream) return;
+    pipeline.input = &stream;
+    pipeline.output = output.AddStream(*encoder);
+    pipeline.encoder = std::move(encoder);
+    // The output starts where the input's earliest stream starts.
+    pipeline.offset = -av_rescale_q(start, AV_TIME_BASE_Q, stream.stream->time_base);
+  };
+  setUp(video_, input.Video(), std::move(videoEncoder));
+  setUp(audio_, input.Audio(), std::move(audioEncoder));
+}
+
+void Transcoder::Run(StatusReporter& reporter) {
+  PacketPtr packet = AllocPacket();
+  for (;;) {
+    const int ret = av_read_frame(input_.Format(), packet.get());
+    if (ret < 0) {
+      // A read error ends the input like its end does; what was read is still converted.
+      if (ret != AVERROR_EOF) Damaged();
+      break;
+    }
+    for (Pipeline* pipeline : {&video_, &audio_})
+      if (*pipeline && packet->stream_index == pipeline->input->stream->index)
+        Decode(*pipeline, packet.get());
+    av_packet_unref(packet.get());
+    reporter.Update(Status());
+  }
+  for (Pipeline* pipeline : {&video_, &audio_}) {
+    if (!*pipeline) continue;
+    Decode(*pipeline, nullptr);
+    CloseGraph(*pipeline);
+    Encode(*pipeline, nullptr);
+  }
+  if (video_.packets + audio_.packets == 0)
+    throw ConversionError(FileMessage(input_.Path(), "nothing could be decoded"));
+}
+
+ConversionStatus Transcoder::Status() const {
+  ConversionStatus status = status_;
+  status.bytes = output_.BytesWritten();
+  return status;
+}
+
+void Transcoder::Decode(Pipeline& pipeline, const AVPacket* packet) {
+  AVCodecContext* decoder = pipeline.input->decoder.get();
+  int ret = avcodec_send_packet(decoder, packet);
+  if (ret < 0 && ret != AVERROR_EOF) Damaged();
+  int failures = 0;
+  for (;;) {
+    ret = avcodec_receive_frame(decoder, decoded_.get());
+    if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) return;
+    if (ret < 0) {
+      Damaged();
+      // While packets come in, the next packet brings the decoder back; at the end, keep
+      // draining past a few broken frames.
+      if (packet || ++failures > kMaxDrainFailures) return;
+      continue;
+    }
+    failures = 0;
+    PlaceOnTimeline(pipeline, *decoded_);
+    Filter(pipeline, decoded_.get());
+  }
+}
+
+void Transcoder::PlaceOnTimeline(Pipeline& pipeline, AVFrame& frame) {
+  const AVRational timeBase = pipeline.input->stream->time_base;
+  const std::int64_t maxJump =
+      av_rescale_q(kMaxTimestampJumpMicroseconds, AV_TIME_BASE_Q, timeBase);
+
+  std::int64_t duration = 0;
+  if (IsAudio(*pipeline.encoder)) {
+    duration = av_rescale_q(frame.nb_samples, {1, frame.sample_rate}, timeBase);
+  } else {
+    duration = frame.pkt_duration;
+    if (duration <= 0 || duration > maxJump) {
+      AVRational rate = pipeline.input->decoder->framerate;
+      if (rate.num <= 0 || rate.den <= 0) rate = pipeline.encoder->framerate;
+      duration = std::max<std::int64_t>(1, av_rescale_q(1, av_inv_q(rate), timeBase));
+    }
+  }
+
+  const std::int64_t expected = pipeline.nextPts == AV_NOPTS_VALUE ? 0 : pipeline.nextPts;
+  std::int64_t pts = expected;
+  const std::int64_t raw = frame.best_effort_timestamp;
+  if (raw != AV_NOPTS_VALUE) {
+    std::int64_t shifted = 0;
+    const bool fits = !__builtin_add_overflow(raw, pipeline.offset, &shifted);
+    std::int64_t newOffset = 0;
+    if (fits && shifted <= expected + maxJump && shifted >= expected - maxJump) {
+      pts = shifted;
+    } else if (!__builtin_sub_overflow(expected, raw, &newOffset)) {
+      // A break in the timeline: carry on from where the stream was.
+      pipeline.offset = newOffset;
+    }
+  }
+  frame.pts = pts;
+  pipeline.nextPts = pts + duration;
+}
+
+void Transcoder::Filter(Pipeline& pipeline, AVFrame* frame) {
+  AVCodecContext& encoder = *pipeline.encoder;
+  const bool audio = IsAudio(encoder);
+  if (audio && pipeline.graph && !SameAudioFormat(*frame, *pipeline.graphInput)) {
+    // The sound's format changed within the stream: finish the old graph, start a new one.
+    CloseGraph(pipeline);
+    pipeline.graph = {};
+  }
+  if (!pipeline.graph) {
+    if (audio) {
+      AudioFilterTarget target;
+      target.sampleRate = encoder.sample_rate;
+      target.sampleFormat = encoder.sample_fmt;
+      target.layout = &encoder.ch_layout;
+      if (!(encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
+        target.frameSize = encoder.frame_size;
+      pipeline.graph = BuildAudioGraph(*frame, target, pipeline.samplesOut);
+      pipeline.graphInput = AllocFrame();
+      pipeline.graphInput->format = frame->format;
+      pipeline.graphInput->sample_rate = frame->sample_rate;
+      if (av_channel_layout_copy(&pipeline.graphInput->ch_layout, &frame->ch_layout) < 0)
+        throw std::bad_alloc();
+    } else {
+      VideoFilterTarget target;
+      target.width = encoder.width;
+      target.height = encoder.height;
+      target.pixelFormat = encoder.pix_fmt;
+      target.frameRate = encoder.framerate;
+      pipeline.graph = BuildVideoGraph(*frame, pipeline.input->stream->time_base, target);
+    }
+  }
+  if (audio)
+    frame->pts =
+        av_rescale_q(frame->pts, pipeline.input->stream->time_base, {1, frame->sample_rate});
+  // The source takes over the frame's buffers and leaves the frame empty.
+  const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, frame, 0);
+  if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
+  DrainGraph(pipeline);
+}
+
+void Transcoder::CloseGraph(Pipeline& pipeline) {
+  if (!pipeline.graph) return;
+  std::int64_t end = pipeline.nextPts;
+  if (IsAudio(*pipeline.encoder))
+    end =
+        av_rescale_q(end, pipeline.input->stream->time_base, {1, pipeline.graphInput->sample_rate});
+  // The end time lets the rate filter give the last frame its full length.
+  const int ret = av_buffersrc_close(pipeline.graph.source, end, AV_BUFFERSRC_FLAG_PUSH);
+  if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
+  DrainGraph(pipeline);
+}
+
+void Transcoder::DrainGraph(Pipeline& pipeline) {
+  AVCodecContext& encoder = *pipeline.encoder;
+  const AVRational sinkTimeBase = av_buffersink_get_time_base(pipeline.graph.sink);
+  for (;;) {
+    const int ret = av_buffersink_get_frame(pipeline.graph.sink, filtered_.get());
+    if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) return;
+    if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
+    filtered_->pts = av_rescale_q(filtered_->pts, sinkTimeBase, encoder.time_base);
+    if (IsAudio(encoder)) {
+      pipeline.samplesOut += filtered_->nb_samples;
+    } else {
+      // The encoder chooses the picture types itself; the decoder's would force key frames.
+      filtered_->pict_type = AV_PICTURE_TYPE_NONE;
+      if (encoder.flags & AV_CODEC_FLAG_QSCALE) filtered_->quality = encoder.global_quality;
+    }
+    Encode(pipeline, filtered_.get());
+    av_frame_unref(filtered_.get());
+  }
+}
+
+void Transcoder::Encode(Pipeline& pipeline, AVFrame* frame) {
+  AVCodecContext* encoder = pipeline.encoder.get();
+  int ret = avcodec_send_frame(encoder, frame);
+  if (ret < 0 && ret != AVERROR_EOF)
+    throw ConversionError(FileMessage(output_.Path(), "cannot encode: " + ErrorText(ret)));
+  for (;;) {
+    ret = avcodec_receive_packet(encoder, encoded_.get());
+    if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) return;
+    if (ret < 0)
+      throw ConversionError(FileMessage(output_.Path(), "cannot encode: " + ErrorText(ret)));
+
+    if (!IsAudio(*encoder)) {
+      ++status_.frames;
+      std::size_t size = 0;
+      if (const std::uint8_t* stats =
+              av_packet_get_side_data(encoded_.get(), AV_PKT_DATA_QUALITY_STATS, &size);
+          stats && size >= 4)
+        status_.quality = AV_RL32(stats) / static_cast<double>(FF_QP2LAMBDA);
+    }
+    if (encoded_->pts != AV_NOPTS_VALUE)
+      status_.seconds = std::max(status_.seconds,
+                                 (encoded_->pts + encoded_->duration) * av_q2d(encoder->time_base));
+
+    encoded_->stream_index = pipeline.output->index;
+    av_packet_rescale_ts(encoded_.get(), encoder->time_base, pipeline.output->time_base);
+    ++pipeline.packets;
+    output_.WritePacket(encoded_.get());
+  }
+}
+
+void Transcoder::Damaged() {
+  if (warned_) return;
+  warned_ = true;
+  PrintWarning(FileMessage(input_.Path(), "damaged data skipped"));
+}
+
+}  // namespace converter
