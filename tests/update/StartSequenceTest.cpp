@@ -1,0 +1,91 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "app/Config.h"
+#include "app/SharedState.h"
+#include "app/Unit1.h"
+#include "platform/Registry.h"
+#include "tests/update/HttpTestServer.h"
+#include "tests/update/UpdateTestSupport.h"
+#include "update/Unit8.h"
+#include "update/UnitW.h"
+
+namespace {
+
+// The main window's post-start sequence, driven by its own timer: the welcome screen (unless
+// switched off), then the request, then the notice.
+class StartSequenceTest : public UpdateEnvironment {
+ protected:
+  void SetUp() override {
+    UpdateEnvironment::SetUp();
+    ASSERT_TRUE(appDir_.isValid());
+    // The main window only checks that its converter is there.
+    QFile converter(appDir_.filePath(
+        QString::fromLatin1(config::kConverterFileName.data(), config::kConverterFileName.size())));
+    ASSERT_TRUE(converter.open(QIODevice::WriteOnly));
+    server_.Answer(HttpTestServer::Ok("2.3.0"));
+    PointSiteAt(server_.Root());
+  }
+
+  // Runs a start and answers the modal windows as they come; each entry names the window and
+  // how many requests the server had seen when it appeared, and when it was closed.
+  std::vector<std::string> RunStart() {
+    std::vector<std::string> seen;
+    QTimer watcher;
+    watcher.setInterval(50);
+    int welcomeTicks = 0;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      const std::string requests = std::to_string(server_.RequestHeads().size());
+      if (qobject_cast<TFormW*>(modal)) {
+        if (welcomeTicks == 0) seen.push_back("welcome shown, requests " + requests);
+        // Left open a while: nothing may be asked meanwhile.
+        if (++welcomeTicks < 6) return;
+        seen.push_back("welcome closing, requests " + requests);
+        welcomeTicks = 0;
+        modal->findChild<QAbstractButton*>("Button1")->click();
+      } else if (qobject_cast<TForm8*>(modal)) {
+        seen.push_back("notice shown, requests " + requests);
+        modal->findChild<QAbstractButton*>("Button1")->click();
+      }
+    });
+    watcher.start();
+
+    // Destroyed without being closed: closing would also end every converter on the machine.
+    TForm1 form1(appDir_.path().toStdString() + "/");
+    EXPECT_TRUE(form1.Created());
+    form1.show();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !seen.empty() && seen.back().starts_with("notice"); }, 30000));
+    QTest::qWait(300);  // the sequence runs once: nothing more may come
+    return seen;
+  }
+
+  QTemporaryDir appDir_;
+  HttpTestServer server_;
+};
+
+TEST_F(StartSequenceTest, RequestIsSentOnlyAfterTheWelcomeScreenHasClosed) {
+  EXPECT_EQ(RunStart(),
+            (std::vector<std::string>{"welcome shown, requests 0", "welcome closing, requests 0",
+                                      "notice shown, requests 1"}));
+  EXPECT_EQ(Shared().latestVersion, "2.3.0");
+}
+
+TEST_F(StartSequenceTest, SwitchedOffWelcomeLetsTheCheckFollowAtOnce) {
+  {
+    platform::Registry registry(platform::RegistryAccess::AllAccess);
+    registry.SetRootKey(platform::RootKey::LocalMachine);
+    ASSERT_TRUE(registry.OpenKey(std::string(config::kSettingsKey), true));
+    registry.WriteInteger(std::string(kWelcomeFlagValueName), 1);
+  }
+  EXPECT_EQ(RunStart(), (std::vector<std::string>{"notice shown, requests 1"}));
+}
+
+}  // namespace
