@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ const std::string kTwelveHourLog =
     "frame=  246 fps= 45 q=3.1 size=    1024kB time=9.84 bitrate= 851.2kbits/s\r"
     "frame= 1085475 fps= 45 q=3.1 size= 4521984kB time=43419.00 bitrate= 851.2kbits/s\r\n";
 
+// fixtures/converter_output.txt is the console output of RIVe10141.exe converting a generated
+// 40-second FLV clip (640x480, 25 fps, MP3 sound) with -f avi -vcodec mpeg4 -s 640x480.
 std::string ReadFixture(const std::string& name) {
   const char* sourceDir = std::getenv("QM_SOURCE_DIR");
   if (!sourceDir) return {};
@@ -81,13 +84,20 @@ class DurationLineCuts {
   double complete_ = 0;
 };
 
-class ProgressChunkingTest : public ::testing::TestWithParam<const char*> {
+struct ConverterLog {
+  const char* name;
+  const char* fixture;  // nullptr: kTwelveHourLog
+  const char* lastStatusText;
+};
+
+void PrintTo(const ConverterLog& log, std::ostream* out) { *out << log.name; }
+
+class ProgressChunkingTest : public ::testing::TestWithParam<ConverterLog> {
  protected:
   void SetUp() override {
     CreatePatternMatcher();
-    const std::string name = GetParam();
-    log_ = name == "twelve hours" ? kTwelveHourLog : ReadFixture(name);
-    ASSERT_FALSE(log_.empty()) << "fixture " << name << " (QM_SOURCE_DIR set?)";
+    log_ = GetParam().fixture ? ReadFixture(GetParam().fixture) : kTwelveHourLog;
+    ASSERT_FALSE(log_.empty()) << "fixture " << GetParam().fixture << " (QM_SOURCE_DIR set?)";
   }
   void TearDown() override {
     progress::Release();
@@ -149,14 +159,14 @@ TEST_P(ProgressChunkingTest, WholeLinesGiveTheCompleteDuration) {
   EXPECT_TRUE(Shared().outputLog->empty());
   EXPECT_GE(Shared().progressPercent, 90);
   EXPECT_EQ(view.gaugeValue, std::min(Shared().progressPercent, 100));
-  EXPECT_TRUE(view.statusText.starts_with("Frame: ")) << view.statusText;
-  EXPECT_NE(view.statusText.find("kB"), std::string::npos) << view.statusText;
+  EXPECT_EQ(view.statusText, GetParam().lastStatusText);
 }
 
-INSTANTIATE_TEST_SUITE_P(ConverterLogs, ProgressChunkingTest,
-                         ::testing::Values("twelve hours", "converter_output.txt"),
-                         [](const auto& info) {
-                           return std::string(info.index == 0 ? "TwelveHourLog" : "RealOutput");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ConverterLogs, ProgressChunkingTest,
+    ::testing::Values(
+        ConverterLog{"TwelveHourLog", nullptr, "Frame: 1085475 Output file size: 4521984kB"},
+        ConverterLog{"RealOutput", "converter_output.txt", "Frame: 1001 Output file size: 1657kB"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
