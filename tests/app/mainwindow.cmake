@@ -1,0 +1,18 @@
+# The main window: pure parts, the window driven through the real converter, and the real
+# program started twice.
+qm_add_test(NAME app_units
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/units_test.cpp
+  LIBS app GTest::gtest_main)
+
+qm_add_test(NAME app_mainwindow
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp
+  LIBS app Qt6::Test)
+set_target_properties(app_mainwindow PROPERTIES AUTOMOC ON)
+add_dependencies(app_mainwindow RIVe10141)
+# Closing the window ends every converter process by name, so nothing else may convert then.
+set_tests_properties(app_mainwindow PROPERTIES RUN_SERIAL TRUE)
+
+qm_add_test(NAME app_single_instance
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/single_instance_test.cpp
+  LIBS platform appstate GTest::gtest_main)
+add_dependencies(app_single_instance quillmotion RIVe10141)

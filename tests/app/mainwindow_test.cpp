@@ -1,0 +1,556 @@
+// The main window driven as a user would: open, settings, convert through the real converter,
+// save, failures and closing. Only the modal dialogs are answered by the test.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/Config.h"
+#include "app/SharedState.h"
+#include "app/Skin.h"
+#include "app/Unit1.h"
+#include "app/UserDialogs.h"
+#include "platform/Registry.h"
+#include "update/WelcomeFlag.h"
+
+namespace {
+
+const QString kConverterName = QStringLiteral("RIVe10141.exe");
+constexpr int kConversionTimeoutMs = 180000;
+
+// A file dialog's answer: a chosen name, or Cancel.
+struct FileAnswer {
+  FileAnswer(QString chosen) : name(std::move(chosen)) {}
+  FileAnswer(std::nullopt_t) : cancelled(true) {}
+  bool cancelled = false;
+  QString name;
+};
+
+// Answers the program's dialogs from queues and records what was asked.
+class ScriptedDialogs final : public UserDialogs {
+ public:
+  std::deque<MessageResult> messageAnswers;
+  std::deque<FileAnswer> openAnswers;
+  std::deque<FileAnswer> saveAnswers;
+  std::function<void()> onSaveShown;  // runs when the save dialog appears
+
+  QStringList messages;
+  std::vector<FileDialogRequest> openRequests;
+  std::vector<FileDialogRequest> saveRequests;
+  QStringList unexpected;
+
+  MessageResult Message(QWidget*, const QString& text, MessageKind, MessageButtons) override {
+    messages << text;
+    if (messageAnswers.empty()) {
+      unexpected << QStringLiteral("message: ") + text;
+      return MessageResult::No;
+    }
+    const MessageResult answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+  }
+  std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override {
+    openRequests.push_back(request);
+    return Next(openAnswers, QStringLiteral("open dialog"));
+  }
+  std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& request) override {
+    saveRequests.push_back(request);
+    if (onSaveShown) onSaveShown();
+    return Next(saveAnswers, QStringLiteral("save dialog"));
+  }
+
+ private:
+  std::optional<QString> Next(std::deque<FileAnswer>& answers, const QString& what) {
+    if (answers.empty()) {
+      unexpected << what;
+      return std::nullopt;
+    }
+    const FileAnswer answer = answers.front();
+    answers.pop_front();
+    if (answer.cancelled) return std::nullopt;
+    return answer.name;
+  }
+};
+
+QString BuildBin() { return qEnvironmentVariable("QM_BUILD_BIN"); }
+
+// Makes a small test clip with the ffmpeg tool.
+bool MakeClip(const QString& path, const QStringList& source, const QStringList& encoding) {
+  QProcess ffmpeg;
+  ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
+  ffmpeg.start(QStringLiteral("ffmpeg"),
+               QStringList{"-v", "error", "-y"} + source + encoding + QStringList{path});
+  return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+         ffmpeg.exitCode() == 0;
+}
+
+bool MakeFlvClip(const QString& path, int seconds, const QString& size) {
+  return MakeClip(path,
+                  {"-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=25", "-f", "lavfi", "-i",
+                   "sine=frequency=660:sample_rate=22050", "-t", QString::number(seconds)},
+                  {"-c:v", "flv1", "-c:a", "libmp3lame", "-ar", "22050", "-b:a", "64k"});
+}
+
+// The converters this process started that are still running (zombies do not count).
+QList<int> RunningChildConverters() {
+  QList<int> pids;
+  const QString self = QString::number(QCoreApplication::applicationPid());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    QFile stat(QString::fromStdString(entry.path().string()) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QString line = QString::fromLatin1(stat.readAll());
+    // pid (comm) state ppid ...
+    const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+    if (open < 0 || close < 0) continue;
+    const QStringList rest = line.mid(close + 2).split(' ');
+    if (line.mid(open + 1, close - open - 1) == kConverterName && rest.size() > 1 &&
+        rest[0] != "Z" && rest[1] == self)
+      pids << line.left(open).trimmed().toInt();
+  }
+  return pids;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void statusLineCarriesTheStamp();
+  void openDialogDecidesWhetherConvertIsOffered();
+  void settingsPanelPresetsAndCodes();
+  void convertsAndSavesThroughTheRealConverter();
+  void corruptInputIsReportedAsFailed();
+  void converterThatCannotStartIsReportedAsFailed();
+  void savingNeverReplacesAnExistingFile();
+  void closingWhileConvertingAsksFirst();
+
+ private:
+  // A program folder holding the real converter.
+  void MakeAppDir(bool runnableConverter = true);
+  void CreateForm();
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form_->findChild<T*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control %s", name);
+    return control;
+  }
+  QString Status() { return Control<QLabel>("StatusPanel2")->text(); }
+  // Controls as the state table names them: Open, Convert, and the options.
+  struct ControlState {
+    bool open, convert, options;
+  };
+  ControlState Controls() {
+    bool options = Control<QGroupBox>("RadioVidSize")->isEnabled();
+    for (const char* combo : {"ComboABr", "ComboResolution", "ComboVBr", "ComboFPS"})
+      options = options && Control<QComboBox>(combo)->isEnabled();
+    return {Control<QPushButton>("BtnOpenFLV")->isEnabled(),
+            Control<QPushButton>("BtnConvert")->isEnabled(), options};
+  }
+  void OpenFile(const QString& path) {
+    dialogs_.openAnswers.push_back(path);
+    QTest::mouseClick(Control<QPushButton>("BtnOpenFLV"), Qt::LeftButton);
+  }
+  void SelectCustom() { QTest::mouseClick(Control<QRadioButton>("RadioCustom"), Qt::LeftButton); }
+
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<QTemporaryDir> work_;
+  QString appDir_;
+  std::unique_ptr<TForm1> form_;
+};
+
+void MainWindowTest::init() {
+  dialogs_ = ScriptedDialogs();
+  SetUserDialogs(&dialogs_);
+  work_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(work_->isValid());
+}
+
+void MainWindowTest::cleanup() {
+  if (form_) {
+    dialogs_.messageAnswers.push_back(MessageResult::Yes);  // in case a conversion still runs
+    form_->close();
+    form_.reset();
+  }
+  SetUserDialogs(nullptr);
+  work_.reset();
+}
+
+void MainWindowTest::MakeAppDir(bool runnableConverter) {
+  appDir_ = work_->filePath(QStringLiteral("program/"));
+  QVERIFY(QDir().mkpath(appDir_));
+  const QString converter = BuildBin() + "/" + kConverterName;
+  QVERIFY2(QFile::exists(converter), qPrintable(converter));
+  if (runnableConverter) {
+    QVERIFY(QFile::link(converter, appDir_ + kConverterName));
+  } else {
+    // Present but not executable: the conversion cannot start.
+    QVERIFY(QFile::copy(converter, appDir_ + kConverterName));
+    QVERIFY(QFile::setPermissions(appDir_ + kConverterName, QFile::ReadOwner | QFile::WriteOwner));
+  }
+}
+
+void MainWindowTest::CreateForm() {
+  form_ = std::make_unique<TForm1>(QFile::encodeName(appDir_).toStdString());
+  QVERIFY(form_->Created());
+}
+
+void MainWindowTest::statusLineCarriesTheStamp() {
+  MakeAppDir();
+  CreateForm();
+  QCOMPARE(Status(), QStringLiteral(" Ready"));
+
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+  form_->SetStatusText(QStringLiteral(" Begin conversion"), true);
+  const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+  const QRegularExpressionMatch match =
+      QRegularExpression(R"(^(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})  Begin conversion$)")
+          .match(Status());
+  QVERIFY2(match.hasMatch(), qPrintable(Status()));
+  const QDateTime stamp =
+      QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+  QVERIFY(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after);
+
+  form_->SetStatusText(QStringLiteral(" File saved"), false);
+  QCOMPARE(Status(), QStringLiteral(" File saved"));
+}
+
+void MainWindowTest::openDialogDecidesWhetherConvertIsOffered() {
+  MakeAppDir();
+  const QString clip = work_->filePath(QStringLiteral("clip.flv"));
+  QVERIFY(MakeFlvClip(clip, 1, QStringLiteral("160x120")));
+  CreateForm();
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmotion 2.2.0"));
+
+  struct Step {
+    const char* what;
+    FileAnswer answer;
+    bool convertEnabled;
+    QString input;
+  };
+  const Step steps[] = {
+      {"cancelled", std::nullopt, false, {}},
+      {"chosen", clip, true, clip},
+      {"cancelled after a choice forgets it", std::nullopt, false, {}},
+      {"a name that does not exist", work_->filePath(QStringLiteral("missing.flv")), false, {}},
+      {"a folder", work_->path(), false, {}},
+  };
+  for (const Step& step : steps) {
+    form_->SetStatusText(QStringLiteral("something else"), false);
+    dialogs_.openAnswers.push_back(step.answer);
+    QTest::mouseClick(Control<QPushButton>("BtnOpenFLV"), Qt::LeftButton);
+    const ControlState state = Controls();
+    QVERIFY2(state.open && state.convert == step.convertEnabled, step.what);
+    QVERIFY2(!state.options, step.what);  // "Original": the combo boxes stay off
+    QCOMPARE(QString::fromStdString(Shared().currentInput), step.input);
+    QCOMPARE(Status(), QStringLiteral(" Ready"));
+  }
+
+  const FileDialogRequest& request = dialogs_.openRequests.front();
+  QCOMPARE(request.title, QStringLiteral("Open FLV file"));
+  QCOMPARE(request.filter, QString::fromLatin1(config::kOpenDialogFilter.data()));
+  QCOMPARE(request.folder, QStringLiteral("/"));
+  QVERIFY(dialogs_.unexpected.isEmpty());
+}
+
+void MainWindowTest::settingsPanelPresetsAndCodes() {
+  MakeAppDir();
+  CreateForm();
+  auto* resolution = Control<QComboBox>("ComboResolution");
+  auto* audioMode = Control<QComboBox>("ComboAudMode");
+  auto* videoBitRate = Control<QComboBox>("ComboVBr");
+  auto* frameRate = Control<QComboBox>("ComboFPS");
+  auto* audioBitRate = Control<QComboBox>("ComboABr");
+  const QList<QComboBox*> boxes{resolution, audioMode, videoBitRate, frameRate, audioBitRate};
+  const auto codes = [this] {
+    form_->SetConvParams();
+    const ConversionParams& p = form_->ConvParams();
+    return QList<int>{p.outputFormat, p.resolution, p.videoBitRate, p.frameRate,
+                      p.audioBitRate, p.sampleRate, p.channels};
+  };
+
+  // At start: "Original", nothing chosen.
+  QVERIFY(Control<QRadioButton>("RadioOriginal")->isChecked());
+  QCOMPARE(codes(), (QList<int>{0, 0, 0, 0, 0, 0, 0}));
+
+  SelectCustom();
+  for (QComboBox* box : boxes) QVERIFY(box->isEnabled());
+  QCOMPARE(resolution->currentText(), QStringLiteral("320x200"));
+  QCOMPARE(audioMode->currentText(), QStringLiteral("Stereo"));
+  QCOMPARE(audioBitRate->currentText(), QStringLiteral("128 kbps"));
+  QCOMPARE(videoBitRate->currentText(), QStringLiteral("800 kbps"));
+  QCOMPARE(frameRate->currentText(), QStringLiteral("29.97"));
+  QCOMPARE(codes(), (QList<int>{0, 8, 4, 4, 4, 0, 1}));
+
+  // Own picks; a click on the entry already selected keeps them.
+  resolution->setCurrentIndex(18);
+  audioMode->setCurrentIndex(2);
+  audioBitRate->setCurrentIndex(9);
+  videoBitRate->setCurrentIndex(7);
+  frameRate->setCurrentIndex(1);
+  SelectCustom();
+  QCOMPARE(codes(), (QList<int>{0, 18, 7, 1, 9, 0, 2}));
+
+  // "Original" resets and disables; "Custom" again brings the presets back, not the picks.
+  QTest::mouseClick(Control<QRadioButton>("RadioOriginal"), Qt::LeftButton);
+  for (QComboBox* box : boxes) {
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->currentText(), QStringLiteral("keep Original"));
+  }
+  QCOMPARE(codes(), (QList<int>{0, 0, 0, 0, 0, 0, 0}));
+  SelectCustom();
+  QCOMPARE(codes(), (QList<int>{0, 8, 4, 4, 4, 0, 1}));
+
+  // Channels: Stereo gives code 1, Mono code 2; the last item of every list is still an option.
+  audioMode->setCurrentIndex(2);
+  QCOMPARE(codes()[6], 2);
+  audioMode->setCurrentIndex(1);
+  QCOMPARE(codes()[6], 1);
+  QCOMPARE(resolution->count(), 19);
+  QCOMPARE(frameRate->count(), 6);
+  QCOMPARE(videoBitRate->count(), 8);
+  QCOMPARE(audioBitRate->count(), 10);
+  QCOMPARE(audioMode->count(), 3);
+  for (QComboBox* box : boxes) box->setCurrentIndex(box->count() - 1);
+  QCOMPARE(codes(), (QList<int>{0, 18, 7, 5, 9, 0, 2}));
+  // A combo box without a selection gives 0.
+  resolution->setCurrentIndex(-1);
+  QCOMPARE(codes()[1], 0);
+}
+
+void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
+  MakeAppDir();
+  const QString clip = work_->filePath(QStringLiteral("clip.flv"));
+  QVERIFY(MakeFlvClip(clip, 8, QStringLiteral("320x240")));
+  CreateForm();
+  form_->show();
+
+  OpenFile(clip);
+  SelectCustom();
+  QTest::mouseClick(Control<QCheckBox>("CheckBoxSound"), Qt::LeftButton);
+  QCOMPARE(QFileInfo(appDir_ + "sound.wav").size(), 5101);
+
+  // Follow the gauge while the converter runs, and look at the window when it asks where to
+  // save.
+  auto* gauge = Control<QProgressBar>("Gauge1");
+  QList<int> gaugeWhileRunning;
+  std::optional<ControlState> converting;
+  connect(gauge, &QProgressBar::valueChanged, this, [&](int value) {
+    if (!Shared().running) return;
+    gaugeWhileRunning << value;
+    if (!converting) converting = Controls();
+  });
+  int gaugeAtSave = -1;
+  QString statusAtSave;
+  std::optional<ControlState> converted;
+  bool convertedFileBesideInput = false;
+  const QString convertedFile = work_->filePath(QStringLiteral("clip.avi"));
+  dialogs_.onSaveShown = [&] {
+    gaugeAtSave = gauge->value();
+    statusAtSave = Status();
+    converted = Controls();
+    convertedFileBesideInput = QFileInfo(convertedFile).size() > 0;
+  };
+  const QString saved = work_->filePath(QStringLiteral("out/My clip"));  // no extension typed
+  QVERIFY(QDir().mkpath(work_->filePath(QStringLiteral("out"))));
+  dialogs_.saveAnswers.push_back(saved + ".avi");  // the dialog adds the default suffix
+
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral(" File saved"), kConversionTimeoutMs);
+
+  QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+  // Converting: everything off; the gauge rose while the converter ran.
+  QVERIFY(converting.has_value());
+  QVERIFY(!converting->open && !converting->convert && !converting->options);
+  QVERIFY2(!gaugeWhileRunning.isEmpty() && gaugeWhileRunning.last() > 0,
+           qPrintable(QString::number(gaugeWhileRunning.size())));
+  // Converted: the gauge full, the end stamped, Open and options back, Convert off.
+  QCOMPARE(gaugeAtSave, 100);
+  QVERIFY2(QRegularExpression(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  End conversion$)")
+               .match(statusAtSave)
+               .hasMatch(),
+           qPrintable(statusAtSave));
+  QVERIFY(converted && converted->open && !converted->convert && converted->options);
+  QVERIFY(convertedFileBesideInput);
+  const FileDialogRequest& request = dialogs_.saveRequests.at(0);
+  QCOMPARE(request.title, QStringLiteral("Save file"));
+  QCOMPARE(request.filter, QStringLiteral("AVI files|*.avi"));
+  QCOMPARE(request.proposedName, QStringLiteral("clip.avi"));
+  QCOMPARE(request.defaultSuffix, QStringLiteral("avi"));
+
+  // Saved: the file moved, the gauge put away, the panel widened.
+  QVERIFY(!QFile::exists(convertedFile));
+  QVERIFY(!gauge->isVisible());
+  QCOMPARE(Control<QLabel>("StatusPanel2")->width(), 354);
+  const ControlState state = Controls();
+  QVERIFY(state.open && !state.convert && state.options);
+  QVERIFY(!Shared().running);
+
+  // The result is a valid AVI with the "Custom" frame size.
+  QProcess probe;
+  probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                          "format=format_name:stream=codec_type,width,height",
+                                          "-of", "default=nw=1", saved + ".avi"});
+  QVERIFY(probe.waitForFinished(60000));
+  QCOMPARE(probe.exitCode(), 0);
+  const QString facts = QString::fromUtf8(probe.readAllStandardOutput());
+  QVERIFY2(facts.contains("format_name=avi") && facts.contains("width=320") &&
+               facts.contains("height=200"),
+           qPrintable(facts));
+}
+
+void MainWindowTest::corruptInputIsReportedAsFailed() {
+  MakeAppDir();
+  const QString broken = work_->filePath(QStringLiteral("broken.flv"));
+  {
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray noise(40000, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    file.write(noise);
+  }
+  CreateForm();
+  OpenFile(broken);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+
+  const QRegularExpression failed(
+      R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  Conversion failed: \S.*$)");
+  QTRY_VERIFY2_WITH_TIMEOUT(failed.match(Status()).hasMatch(), qPrintable(Status()),
+                            kConversionTimeoutMs);
+  QVERIFY(dialogs_.saveRequests.empty());
+  QVERIFY(!Shared().running);
+  const ControlState state = Controls();
+  QVERIFY(state.open && !state.convert && state.options);
+
+  // Back after a conversion with "Original" still selected: the boxes are on and still say
+  // "keep Original", and a box changed now counts for the next conversion.
+  auto* audioMode = Control<QComboBox>("ComboAudMode");
+  QVERIFY(Control<QRadioButton>("RadioOriginal")->isChecked());
+  QCOMPARE(audioMode->currentText(), QStringLiteral("keep Original"));
+  audioMode->setCurrentIndex(2);
+  form_->SetConvParams();
+  QCOMPARE(form_->ConvParams().channels, 2);
+  QCOMPARE(form_->ConvParams().resolution, 0);
+}
+
+void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
+  MakeAppDir(false);
+  const QString clip = work_->filePath(QStringLiteral("clip.flv"));
+  QVERIFY(MakeFlvClip(clip, 1, QStringLiteral("160x120")));
+  CreateForm();
+  OpenFile(clip);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+
+  QTRY_VERIFY2_WITH_TIMEOUT(Status().contains(QStringLiteral("  Conversion failed: ")),
+                            qPrintable(Status()), kConversionTimeoutMs);
+  QVERIFY(dialogs_.saveRequests.empty());
+  const ControlState state = Controls();
+  QVERIFY(state.open && !state.convert && state.options);
+  QVERIFY(!Shared().running);
+}
+
+void MainWindowTest::savingNeverReplacesAnExistingFile() {
+  MakeAppDir();
+  const QString clip = work_->filePath(QStringLiteral("clip.flv"));
+  QVERIFY(MakeFlvClip(clip, 1, QStringLiteral("160x120")));
+  const QString taken = work_->filePath(QStringLiteral("taken.avi"));
+  {
+    QFile file(taken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+  }
+  CreateForm();
+  OpenFile(clip);
+  dialogs_.saveAnswers.push_back(taken);
+  dialogs_.messageAnswers.push_back(MessageResult::Ok);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_.messages.size(), 1, kConversionTimeoutMs);
+
+  QVERIFY2(dialogs_.messages[0].contains(QStringLiteral("already exists")),
+           qPrintable(dialogs_.messages[0]));
+  QFile kept(taken);
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), QByteArray("precious"));
+  QVERIFY(QFileInfo(work_->filePath(QStringLiteral("clip.avi"))).size() > 0);
+  QVERIFY(Status().endsWith(QStringLiteral("  End conversion")));
+}
+
+void MainWindowTest::closingWhileConvertingAsksFirst() {
+  MakeAppDir();
+  const QString clip = work_->filePath(QStringLiteral("long.flv"));
+  QVERIFY(MakeFlvClip(clip, 60, QStringLiteral("320x240")));
+  CreateForm();
+  form_->show();
+  OpenFile(clip);
+  SelectCustom();
+  Control<QComboBox>("ComboResolution")->setCurrentIndex(18);  // 720x576: a slow conversion
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral("Frame: ")), kConversionTimeoutMs);
+  QVERIFY(!RunningChildConverters().isEmpty());
+
+  dialogs_.messageAnswers.push_back(MessageResult::No);
+  QVERIFY(!form_->close());
+  QCOMPARE(dialogs_.messages,
+           QStringList{"Conversion still runs. Are you sure you want to close the application?"});
+  QVERIFY(form_->isVisible());
+  QVERIFY(Shared().running);
+  QVERIFY(!RunningChildConverters().isEmpty());
+
+  dialogs_.messageAnswers.push_back(MessageResult::Yes);
+  QVERIFY(form_->close());
+  QCOMPARE(dialogs_.messages.size(), 2);
+  QVERIFY(!form_->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(RunningChildConverters().isEmpty(), 10000);
+  // Nothing more is asked: no save dialog for the killed conversion.
+  QTest::qWait(300);
+  QVERIFY(dialogs_.saveRequests.empty());
+  QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+  form_.reset();
+}
+
+int main(int argc, char* argv[]) {
+  // Keep the program's start-up from reaching outside: settings, lock and runtime files in a
+  // temporary home, the welcome screen switched off, the update check pointed at a closed port.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+  {
+    platform::Registry registry;
+    registry.SetRootKey(platform::RootKey::LocalMachine);
+    if (!registry.OpenKey(std::string(config::kSettingsKey), true)) return 1;
+    registry.WriteInteger(std::string(kWelcomeFlagValueName), 1);
+  }
+
+  QApplication application(argc, argv);
+  ApplySkin(application);
+  {
+    QTcpServer closed;
+    if (!closed.listen(QHostAddress::LocalHost)) return 1;
+    qputenv("QUILLMOTION_SITE", "http://127.0.0.1:" + QByteArray::number(closed.serverPort()));
+  }
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "mainwindow_test.moc"
