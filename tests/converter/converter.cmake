@@ -1,0 +1,6 @@
+# The converter program on generated clips in every input format; needs the ffmpeg and
+# ffprobe tools to make and inspect the media.
+qm_add_test(NAME converter_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConverterTest.cpp
+  LIBS GTest::gtest_main)
+add_dependencies(converter_test RIVe10141)
