@@ -117,13 +117,26 @@ void WorkerThread::RunBody() {
   } catch (...) {
     // The body ends by its error, as a thread body does; no one is left to tell.
   }
-  if (!freeOnTerminate_) return;
+  const bool freeOnEnd = freeOnTerminate_;
+  const std::uint64_t serial = serial_;
+  {
+    // Marks the body's last touch of this object; Join takes the same lock after the thread.
+    std::lock_guard lock(suspendMutex_);
+  }
+  if (!freeOnEnd) return;
   // The thread object cannot be deleted from its own thread: the main thread does it. Without an
   // application the worker stays registered and EndAll frees it.
   if (QCoreApplication* app = QCoreApplication::instance()) {
     QMetaObject::invokeMethod(
-        app, [serial = serial_] { FreeEnded(serial); }, Qt::QueuedConnection);
+        app, [serial] { FreeEnded(serial); }, Qt::QueuedConnection);
   }
+}
+
+void WorkerThread::Join() {
+  thread_.wait();
+  // Pairs with the lock at the end of RunBody, so that what the body did is seen here even by
+  // tools that cannot look inside QThread::wait.
+  std::lock_guard lock(suspendMutex_);
 }
 
 void WorkerThread::FreeEnded(std::uint64_t serial) {
@@ -136,7 +149,7 @@ void WorkerThread::FreeEnded(std::uint64_t serial) {
     worker = found->second;
     registry.workers.erase(found);
   }
-  worker->thread_.wait();  // run() may not have returned yet
+  worker->Join();  // run() may not have returned yet
   delete worker;
 }
 
@@ -184,7 +197,7 @@ void WorkerThread::EndAll() {
     worker->Terminate();
     worker->EndRequested();
   }
-  for (WorkerThread* worker : workers) worker->thread_.wait();
+  for (WorkerThread* worker : workers) worker->Join();
   for (WorkerThread* worker : workers) {
     if (worker->freeOnTerminate_) delete worker;
   }

@@ -77,6 +77,7 @@ class WorkerThread {
   };
 
   void RunBody();
+  void Join();  // waits until the thread has ended
   static void FreeEnded(std::uint64_t serial);
 
   const std::uint64_t serial_;
