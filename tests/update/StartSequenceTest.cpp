@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,23 @@ class StartSequenceTest : public UpdateEnvironment {
     PointSiteAt(server_.Root());
   }
 
-  // Runs a start and answers the modal windows as they come; each entry names the window and
-  // how many requests the server had seen when it appeared, and when it was closed.
-  std::vector<std::string> RunStart() {
+  // As an earlier run leaves it after the box was ticked.
+  static void SwitchWelcomeOff() {
+    platform::Registry registry(platform::RegistryAccess::AllAccess);
+    registry.SetRootKey(platform::RootKey::LocalMachine);
+    ASSERT_TRUE(registry.OpenKey(std::string(config::kSettingsKey), true));
+    registry.WriteInteger(std::string(kWelcomeFlagValueName), 1);
+  }
+
+  static bool NoticeSeen(const std::vector<std::string>& seen) {
+    return !seen.empty() && seen.back().starts_with("notice");
+  }
+
+  // Runs a start and answers the modal windows as they come, until `done` holds; each entry
+  // names the window and how many requests the server had seen when it appeared, and when it
+  // was closed.
+  std::vector<std::string> RunStart(
+      const std::function<bool(const std::vector<std::string>&)>& done = NoticeSeen) {
     std::vector<std::string> seen;
     QTimer watcher;
     watcher.setInterval(50);
@@ -53,6 +69,10 @@ class StartSequenceTest : public UpdateEnvironment {
       } else if (qobject_cast<TForm8*>(modal)) {
         seen.push_back("notice shown, requests " + requests);
         modal->findChild<QAbstractButton*>("Button1")->click();
+      } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+        seen.push_back("message \"" + message->text().toStdString() + "\", open connections " +
+                       std::to_string(server_.OpenConnections()));
+        message->button(QMessageBox::Ok)->click();
       }
     });
     watcher.start();
@@ -61,8 +81,7 @@ class StartSequenceTest : public UpdateEnvironment {
     TForm1 form1(appDir_.path().toStdString() + "/");
     EXPECT_TRUE(form1.Created());
     form1.show();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !seen.empty() && seen.back().starts_with("notice"); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done(seen); }, 60000));
     QTest::qWait(300);  // the sequence runs once: nothing more may come
     return seen;
   }
@@ -79,13 +98,22 @@ TEST_F(StartSequenceTest, RequestIsSentOnlyAfterTheWelcomeScreenHasClosed) {
 }
 
 TEST_F(StartSequenceTest, SwitchedOffWelcomeLetsTheCheckFollowAtOnce) {
-  {
-    platform::Registry registry(platform::RegistryAccess::AllAccess);
-    registry.SetRootKey(platform::RootKey::LocalMachine);
-    ASSERT_TRUE(registry.OpenKey(std::string(config::kSettingsKey), true));
-    registry.WriteInteger(std::string(kWelcomeFlagValueName), 1);
-  }
+  SwitchWelcomeOff();
   EXPECT_EQ(RunStart(), (std::vector<std::string>{"notice shown, requests 1"}));
+}
+
+// Runs the full 15 seconds of the main window's own watchdog.
+TEST_F(StartSequenceTest, SilentSiteGetsTheConnectionMessageThenTheAbortAndNoNotice) {
+  SwitchWelcomeOff();
+  server_.StaySilent();
+  const auto aborted = [&](const std::vector<std::string>& seen) {
+    return !seen.empty() && server_.OpenConnections() == 0;
+  };
+  EXPECT_EQ(RunStart(aborted),
+            (std::vector<std::string>{"message \" Connection Error !!! Please check your internet "
+                                      "connection or firewall settings.\", open connections 1"}));
+  EXPECT_EQ(server_.RequestHeads().size(), 1u);
+  EXPECT_EQ(Shared().latestVersion, "");
 }
 
 }  // namespace
