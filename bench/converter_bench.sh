@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Converts the same 720p and 360p clips with the same options by RIVe10141.exe and by the
+# ffmpeg tool, interleaved, and prints the wall-time ratio (ours / tool) and the PSNR of each
+# output against its source, measured by the ffmpeg tool's psnr filter.
+#   converter_bench.sh PATH/TO/RIVe10141.exe [ROUNDS]
+set -euo pipefail
+
+converter=$1
+rounds=${2:-3}
+work=$(mktemp -d /tmp/qm-bench-converter-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# Ten seconds of moving test picture with light grain and a tone, as H.264/AAC like a download.
+make_source() {  # name size
+  ffmpeg -v error -y -f lavfi -i "testsrc2=size=$2:rate=30:duration=10" \
+    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=10" \
+    -vf "noise=alls=6:allf=t" -c:v libx264 -preset veryfast -crf 20 -pix_fmt yuv420p \
+    -c:a aac -b:a 128k -ac 2 "$work/$1"
+}
+
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+
+seconds() {  # runs the command, prints its wall time in seconds
+  local start end
+  start=$(date +%s.%N)
+  "$@" > /dev/null 2>&1
+  end=$(date +%s.%N)
+  calc "$end - $start"
+}
+
+psnr() {  # output source
+  ffmpeg -v info -i "$1" -i "$2" -lavfi "[0:v][1:v]psnr" -f null - 2>&1 |
+    sed -n 's/.*PSNR.* average:\([0-9.inf]*\).*/\1/p' | tail -1
+}
+
+make_source src720.mp4 1280x720
+make_source src360.mp4 640x360
+
+printf '%-6s %-9s %9s %9s %7s %10s %10s %8s\n' clip bitrate ours_s tool_s ratio ours_dB tool_dB delta_dB
+total_ours=0
+total_tool=0
+for clip in 720 360; do
+  source="$work/src$clip.mp4"
+  for rate in 800k 1500k; do
+    ours=0
+    tool=0
+    for ((round = 0; round < rounds; ++round)); do
+      t=$(seconds "$converter" -i "$source" -f avi -vcodec mpeg4 -b "$rate" -ab 128k -y "$work/ours.avi")
+      ours=$(calc "$ours + $t")
+      t=$(seconds ffmpeg -v error -nostdin -y -i "$source" -f avi -c:v mpeg4 -vtag XVID -b:v "$rate" \
+        -c:a libmp3lame -b:a 128k "$work/tool.avi")
+      tool=$(calc "$tool + $t")
+    done
+    ours_db=$(psnr "$work/ours.avi" "$source")
+    tool_db=$(psnr "$work/tool.avi" "$source")
+    printf '%-6s %-9s %9.2f %9.2f %7.3f %10.2f %10.2f %8.2f\n' "${clip}p" "$rate" \
+      "$(calc "$ours / $rounds")" "$(calc "$tool / $rounds")" \
+      "$(calc "$ours / $tool")" "$ours_db" "$tool_db" "$(calc "$ours_db - $tool_db")"
+    total_ours=$(calc "$total_ours + $ours")
+    total_tool=$(calc "$total_tool + $tool")
+  done
+done
+printf 'overall wall-time ratio (ours / tool): %.3f  (goal <= 1.00; PSNR goal: within 0.3 dB)\n' \
+  "$(calc "$total_ours / $total_tool")"
