@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "conversion_support.h"
@@ -45,6 +50,30 @@ TEST(VirtualConsole, ChunksAreBlocksOfAtMost255BytesCutAtTheFirstZero) {
   for (const auto& c : cases) {
     EXPECT_EQ(Chunks(c.commands), c.chunks) << c.commands;
   }
+}
+
+TEST(VirtualConsole, SignalsDuringTheRunDoNotEndTheReading) {
+  // A handler without SA_RESTART makes every blocking call in the reading thread fail with EINTR.
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  struct sigaction previous {};
+  ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
+
+  std::atomic<bool> running{true};
+  const pthread_t reader = pthread_self();
+  std::thread interrupter([&] {
+    while (running) {
+      pthread_kill(reader, SIGUSR1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  const std::string output = Joined(Chunks("text:before pause:300 text:after pause:300"));
+  running = false;
+  interrupter.join();
+  sigaction(SIGUSR1, &previous, nullptr);
+
+  EXPECT_EQ(output, "beforeafter");
+  EXPECT_TRUE(NoChildLeft());
 }
 
 TEST(VirtualConsole, ReadsOutputAndErrorFromOnePipeInTheProgramsFolder) {
