@@ -152,7 +152,7 @@ TEST_F(UpdateCheckTest, WatchdogReportsThenAbortsAPendingRequest) {
   PointSiteAt(server.Root());
   UpdateCheck check;
   EXPECT_EQ(check.TimerTimeout().interval(), 15000);
-  check.TimerTimeout().setInterval(200);
+  check.TimerTimeout().setInterval(1000);
 
   std::vector<std::string> events;
   QObject::connect(&check.TimerTimeout(), &QTimer::timeout, [&] {
@@ -176,9 +176,10 @@ TEST_F(UpdateCheckTest, AnswerArrivingWhileTheTimeoutIsReportedIsDropped) {
   server.StaySilent();
   PointSiteAt(server.Root());
   UpdateCheck check;
-  check.TimerTimeout().setInterval(200);
+  check.TimerTimeout().setInterval(1000);
   QObject::connect(&check.TimerTimeout(), &QTimer::timeout, [&] {
     // Like a modal message: a nested loop in which the late answer comes in.
+    EXPECT_EQ(server.RequestHeads().size(), 1u);
     server.AnswerWaitingClients(HttpTestServer::Ok("2.3.0"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.OpenConnections() == 0; }, 10000));
     QTest::qWait(100);
