@@ -28,8 +28,12 @@ seconds() {  # runs the command, prints its wall time in seconds
   calc "$end - $start"
 }
 
+# Frames are paired by their order, not their timestamps: the ffmpeg tool's AVI has a gap
+# after its first frame (the MP3 coder's delay shifts its video by one frame), which would
+# otherwise be measured instead of the coding.
 psnr() {  # output source
-  ffmpeg -v info -i "$1" -i "$2" -lavfi "[0:v][1:v]psnr" -f null - 2>&1 |
+  ffmpeg -v info -i "$1" -i "$2" -lavfi \
+    "[0:v]settb=1/1000,setpts=N*40[a];[1:v]settb=1/1000,setpts=N*40[b];[a][b]psnr" -f null - 2>&1 |
     sed -n 's/.*PSNR.* average:\([0-9.inf]*\).*/\1/p' | tail -1
 }
 

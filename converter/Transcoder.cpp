@@ -1,5 +1,7 @@
 #include "converter/Transcoder.h"
 
+#include <thread>
+
 #include "converter/Errors.h"
 
 extern "C" {
@@ -31,6 +33,8 @@ Transcoder::Transcoder(InputFile& input, OutputFile& output, CodecContextPtr vid
     pipeline.input = &stream;
     pipeline.output = output.AddStream(*encoder);
     pipeline.encoder = std::move(encoder);
+    const AVRational rate = stream.decoder->framerate;
+    pipeline.nominalFrameRate = rate.num > 0 && rate.den > 0 ? rate : pipeline.encoder->framerate;
     // The output starts where the input's earliest stream starts.
     pipeline.offset = -av_rescale_q(start, AV_TIME_BASE_Q, stream.stream->time_base);
   };
@@ -39,28 +43,57 @@ Transcoder::Transcoder(InputFile& input, OutputFile& output, CodecContextPtr vid
 }
 
 void Transcoder::Run(StatusReporter& reporter) {
-  PacketPtr packet = AllocPacket();
-  for (;;) {
-    const int ret = av_read_frame(input_.Format(), packet.get());
-    if (ret < 0) {
-      // A read error ends the input like its end does; what was read is still converted.
-      if (ret != AVERROR_EOF) Damaged();
-      break;
+  std::thread decoding([this] { ReadAndDecode(); });
+  // Whatever ends this function, the decoding thread is stopped and joined first.
+  struct Join {
+    std::thread& thread;
+    HandOver<Decoded>& queue;
+    ~Join() {
+      queue.Close();
+      thread.join();
     }
-    for (Pipeline* pipeline : {&video_, &audio_})
-      if (*pipeline && packet->stream_index == pipeline->input->stream->index)
-        Decode(*pipeline, packet.get());
-    av_packet_unref(packet.get());
+  } join{decoding, decoded_};
+
+  Decoded item;
+  while (decoded_.Pop(item)) {
+    Pipeline& pipeline = *item.pipeline;
+    if (item.frame) {
+      PlaceOnTimeline(pipeline, *item.frame);
+      Filter(pipeline, item.frame.get());
+    } else {
+      CloseGraph(pipeline);
+      Encode(pipeline, nullptr);
+    }
     reporter.Update(Status());
   }
-  for (Pipeline* pipeline : {&video_, &audio_}) {
-    if (!*pipeline) continue;
-    Decode(*pipeline, nullptr);
-    CloseGraph(*pipeline);
-    Encode(*pipeline, nullptr);
-  }
+  if (decodingError_) std::rethrow_exception(decodingError_);
   if (video_.packets + audio_.packets == 0)
     throw ConversionError(FileMessage(input_.Path(), "nothing could be decoded"));
+}
+
+void Transcoder::ReadAndDecode() {
+  try {
+    PacketPtr packet = AllocPacket();
+    bool running = true;
+    while (running) {
+      const int ret = av_read_frame(input_.Format(), packet.get());
+      if (ret < 0) {
+        // A read error ends the input like its end does; what was read is still converted.
+        if (ret != AVERROR_EOF) Damaged();
+        break;
+      }
+      for (Pipeline* pipeline : {&video_, &audio_})
+        if (*pipeline && packet->stream_index == pipeline->input->stream->index)
+          running = Decode(*pipeline, packet.get());
+      av_packet_unref(packet.get());
+    }
+    for (Pipeline* pipeline : {&video_, &audio_})
+      if (running && *pipeline)
+        running = Decode(*pipeline, nullptr) && decoded_.Push({pipeline, nullptr});
+  } catch (...) {
+    decodingError_ = std::current_exception();
+  }
+  decoded_.Close();
 }
 
 ConversionStatus Transcoder::Status() const {
@@ -69,24 +102,26 @@ ConversionStatus Transcoder::Status() const {
   return status;
 }
 
-void Transcoder::Decode(Pipeline& pipeline, const AVPacket* packet) {
+bool Transcoder::Decode(Pipeline& pipeline, const AVPacket* packet) {
   AVCodecContext* decoder = pipeline.input->decoder.get();
   int ret = avcodec_send_packet(decoder, packet);
   if (ret < 0 && ret != AVERROR_EOF) Damaged();
   int failures = 0;
   for (;;) {
-    ret = avcodec_receive_frame(decoder, decoded_.get());
-    if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) return;
+    FramePtr frame = AllocFrame();
+    ret = avcodec_receive_frame(decoder, frame.get());
+    if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) return true;
     if (ret < 0) {
       Damaged();
       // While packets come in, the next packet brings the decoder back; at the end, keep
       // draining past a few broken frames.
-      if (packet || ++failures > kMaxDrainFailures) return;
+      if (packet || ++failures > kMaxDrainFailures) return true;
       continue;
     }
     failures = 0;
-    PlaceOnTimeline(pipeline, *decoded_);
-    Filter(pipeline, decoded_.get());
+    // Pictures the decoder had to patch up are kept, but the input is damaged all the same.
+    if (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT)) Damaged();
+    if (!decoded_.Push({&pipeline, std::move(frame)})) return false;
   }
 }
 
@@ -100,11 +135,9 @@ void Transcoder::PlaceOnTimeline(Pipeline& pipeline, AVFrame& frame) {
     duration = av_rescale_q(frame.nb_samples, {1, frame.sample_rate}, timeBase);
   } else {
     duration = frame.pkt_duration;
-    if (duration <= 0 || duration > maxJump) {
-      AVRational rate = pipeline.input->decoder->framerate;
-      if (rate.num <= 0 || rate.den <= 0) rate = pipeline.encoder->framerate;
-      duration = std::max<std::int64_t>(1, av_rescale_q(1, av_inv_q(rate), timeBase));
-    }
+    if (duration <= 0 || duration > maxJump)
+      duration =
+          std::max<std::int64_t>(1, av_rescale_q(1, av_inv_q(pipeline.nominalFrameRate), timeBase));
   }
 
   const std::int64_t expected = pipeline.nextPts == AV_NOPTS_VALUE ? 0 : pipeline.nextPts;

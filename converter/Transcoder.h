@@ -1,6 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
 
 #include "converter/Console.h"
 #include "converter/FFmpegPtr.h"
@@ -10,8 +14,49 @@
 
 namespace converter {
 
+// A bounded hand-over of frames from the decoding thread to the encoding one. Either side
+// may close it: the decoder when the input is done, the encoder when it fails.
+template <typename Item>
+class HandOver {
+ public:
+  explicit HandOver(std::size_t capacity) : capacity_(capacity) {}
+
+  // False when the queue was closed: the item is dropped.
+  bool Push(Item item) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return closed_ || items_.size() < capacity_; });
+    if (closed_) return false;
+    items_.push_back(std::move(item));
+    changed_.notify_all();
+    return true;
+  }
+  // False once the queue is closed and empty.
+  bool Pop(Item& item) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return closed_ || !items_.empty(); });
+    if (items_.empty()) return false;
+    item = std::move(items_.front());
+    items_.pop_front();
+    changed_.notify_all();
+    return true;
+  }
+  void Close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Item> items_;
+  std::size_t capacity_;
+  bool closed_ = false;
+};
+
 // Runs the conversion: reads the input's packets, decodes them, filters the frames, encodes
 // and muxes them, and at the end drains decoders, filters and encoders so no frame is lost.
+// Reading and decoding run on a thread of their own, so that they overlap the encoding.
 class Transcoder {
  public:
   // The encoders are opened; their streams are added to `output` here. Either may be null.
@@ -35,11 +80,21 @@ class Transcoder {
     std::int64_t nextPts = AV_NOPTS_VALUE;
     std::int64_t samplesOut = 0;  // audio samples handed to the encoder
     std::int64_t packets = 0;
+    AVRational nominalFrameRate{25, 1};  // for frames that do not tell their length
 
     explicit operator bool() const { return encoder != nullptr; }
   };
 
-  void Decode(Pipeline& pipeline, const AVPacket* packet);
+  // A decoded frame of one pipeline; no frame marks the end of that pipeline's stream.
+  struct Decoded {
+    Pipeline* pipeline = nullptr;
+    FramePtr frame;
+  };
+
+  // The decoding thread's body.
+  void ReadAndDecode();
+  // False when the encoding side has stopped.
+  bool Decode(Pipeline& pipeline, const AVPacket* packet);
   void PlaceOnTimeline(Pipeline& pipeline, AVFrame& frame);
   void Filter(Pipeline& pipeline, AVFrame* frame);
   void CloseGraph(Pipeline& pipeline);
@@ -51,10 +106,11 @@ class Transcoder {
   OutputFile& output_;
   Pipeline video_;
   Pipeline audio_;
-  FramePtr decoded_ = AllocFrame();
+  HandOver<Decoded> decoded_{16};
+  std::exception_ptr decodingError_;
   FramePtr filtered_ = AllocFrame();
   PacketPtr encoded_ = AllocPacket();
-  bool warned_ = false;
+  bool warned_ = false;  // used by the decoding thread only
   ConversionStatus status_;
 };
 
