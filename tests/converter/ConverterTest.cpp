@@ -560,3 +560,18 @@ TEST_F(ConverterTest, DamagedInputIsConvertedWithOneWarning) {
   ASSERT_TRUE(video);
   EXPECT_GT(std::stoi(video->at("nb_frames")), 25);
 }
+
+// A write that fails half way (here the file-size limit stands in for a full disk): one
+// error line naming the output, exit code 1, and nothing left in the folder.
+TEST_F(ConverterTest, AFailedWriteLeavesNoOutput) {
+  const fs::path output = work_ / "out.avi";
+  const RunResult run =
+      RunProgram({"bash", "-c", "trap '' XFSZ; ulimit -f 40; exec \"$0\" \"$@\"",
+                  converter_.string(), "-i", (clips_ / "clip.mov").string(), "-y", output.string()},
+                 root_);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::vector<std::string> errors = Lines(run.err);
+  ASSERT_EQ(errors.size(), 1u) << run.err;
+  EXPECT_NE(errors[0].find("out.avi"), std::string::npos) << errors[0];
+  EXPECT_TRUE(fs::is_empty(work_));
+}
