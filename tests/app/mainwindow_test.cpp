@@ -136,6 +136,7 @@ class MainWindowTest : public QObject {
   void init();
   void cleanup();
 
+  void missingConverterEndsTheProgram();
   void statusLineCarriesTheStamp();
   void openDialogDecidesWhetherConvertIsOffered();
   void settingsPanelPresetsAndCodes();
@@ -213,6 +214,16 @@ void MainWindowTest::MakeAppDir(bool runnableConverter) {
 void MainWindowTest::CreateForm() {
   form_ = std::make_unique<TForm1>(QFile::encodeName(appDir_).toStdString());
   QVERIFY(form_->Created());
+}
+
+void MainWindowTest::missingConverterEndsTheProgram() {
+  appDir_ = work_->path() + "/";
+  form_ = std::make_unique<TForm1>(QFile::encodeName(appDir_).toStdString());
+  QVERIFY(!form_->Created());
+  QCOMPARE(dialogs_.messages,
+           QStringList{"Installation incomplete or missing some files.\rPlease reinstall the "
+                       "application."});
+  form_.reset();
 }
 
 void MainWindowTest::statusLineCarriesTheStamp() {
