@@ -145,6 +145,8 @@ class MainWindowTest : public QObject {
   void converterThatCannotStartIsReportedAsFailed();
   void savingNeverReplacesAnExistingFile();
   void closingWhileConvertingAsksFirst();
+  void windowSettlesOnScreenEdgesAfterAMove();
+  void linkPictureHighlightsUnderTheMouse();
 
  private:
   // A program folder holding the real converter.
@@ -537,6 +539,55 @@ void MainWindowTest::closingWhileConvertingAsksFirst() {
   QVERIFY(dialogs_.saveRequests.empty());
   QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
   form_.reset();
+}
+
+void MainWindowTest::windowSettlesOnScreenEdgesAfterAMove() {
+  MakeAppDir();
+  CreateForm();
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const QSize outer = form_->frameGeometry().size();
+
+  form_->move(40, 45);
+  QCOMPARE(form_->pos(), QPoint(40, 45));  // not before the move has settled
+  QTRY_COMPARE(form_->pos(), QPoint(0, 0));
+
+  form_->move(screen.width() - outer.width() - 20, screen.height() - outer.height() - 60);
+  QTRY_COMPARE(form_->pos(),
+               QPoint(screen.width() - outer.width(), screen.height() - outer.height() - 32));
+
+  // A string of moves settles only after the last one.
+  form_->move(200, 120);
+  for (int x = 180; x >= 60; x -= 20) {
+    QTest::qWait(50);
+    form_->move(x, 120);
+  }
+  QTRY_COMPARE(form_->pos(), QPoint(60, 120));
+  QTest::qWait(500);
+  QCOMPARE(form_->pos(), QPoint(60, 120));
+}
+
+void MainWindowTest::linkPictureHighlightsUnderTheMouse() {
+  MakeAppDir();
+  CreateForm();
+  auto* link = Control<QLabel>("ImIEH");
+  auto* background = Control<QLabel>("Image2");
+  const auto moveOver = [](QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+  };
+  Shared().linkHighlighted = false;
+  QVERIFY(link->pixmap().isNull());  // the normal picture beneath shows
+
+  moveOver(link);
+  QVERIFY(Shared().linkHighlighted);
+  QCOMPARE(link->pixmap().toImage(), Control<QLabel>("ImIEHHigh")->pixmap().toImage());
+
+  moveOver(background);
+  QVERIFY(!Shared().linkHighlighted);
+  QVERIFY(link->pixmap().isNull());
 }
 
 int main(int argc, char* argv[]) {
