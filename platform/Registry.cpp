@@ -216,6 +216,9 @@ bool SaveRoot(RootKey root, const RegDocument& document) {
   return true;
 }
 
+// The file holds one key or value per line, with no way to escape a line break in a name.
+bool FitsOnOneLine(std::string_view name) { return name.find('\n') == std::string_view::npos; }
+
 std::string DwordBytes(std::uint32_t number) {
   std::string bytes(4, '\0');
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
@@ -264,7 +267,7 @@ bool Registry::OpenKey(const std::string& path, bool canCreate) {
   const bool exists =
       target.empty() || FindRegKey(*document, target) != nullptr || IsBuiltInKey(root_, target);
   if (!exists) {
-    if (!canCreate) return false;
+    if (!canCreate || !FitsOnOneLine(target)) return false;
     AddRegKey(*document, target);
     if (!SaveRoot(root_, *document)) return false;
   }
@@ -323,7 +326,8 @@ void Registry::WriteInteger(const std::string& name, std::uint32_t value) {
 
 void Registry::WriteValue(RegValue value) {
   const std::string failure = "Failed to set data for '" + value.name + "'";
-  if (!keyOpen_ || (static_cast<std::uint32_t>(access_) & kKeySetValue) == 0) {
+  if (!keyOpen_ || (static_cast<std::uint32_t>(access_) & kKeySetValue) == 0 ||
+      !FitsOnOneLine(value.name)) {
     throw RegistryError(failure);
   }
   // Start from the file as it is now, so that changes made since the key was opened survive.

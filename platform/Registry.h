@@ -46,7 +46,8 @@ class Registry {  // a root, one open key, typed values
 
   void SetRootKey(RootKey root);  // closes an open key
   // A path starting with '\' starts at the root, any other is relative to the open key.
-  // False when the key does not exist and may not be created, or cannot be created; with
+  // False when the key does not exist and may not be created, or cannot be created (also when
+  // its path holds a line break, which the file cannot store); with
   // write access also when the registry's folder cannot be written.
   bool OpenKey(const std::string& path, bool canCreate);
   void CloseKey();
@@ -58,7 +59,8 @@ class Registry {  // a root, one open key, typed values
   // RegistryError when no key is open, the value is missing or it is not a REG_DWORD.
   std::uint32_t ReadInteger(const std::string& name);
   // Stored as REG_SZ / REG_DWORD, replacing a value of that name of any type. RegistryError
-  // when no key is open, the access is read-only or the file cannot be written.
+  // when no key is open, the access is read-only, the name holds a line break or the file
+  // cannot be written.
   void WriteString(const std::string& name, const std::string& value);
   void WriteInteger(const std::string& name, std::uint32_t value);
 

@@ -168,6 +168,22 @@ TEST_F(RegistryTest, MissingKeysAndAccessRights) {
   EXPECT_FALSE(reader.OpenKey(kSettingsKey, false));
 }
 
+// A line break cannot stand in a key or value name of the file: such names are refused rather
+// than written into a file that would no longer parse.
+TEST_F(RegistryTest, NamesWithALineBreakAreRefused) {
+  Registry registry(RegistryAccess::AllAccess);
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Odd", true));
+  registry.WriteString("a=\"b\" [c]", "kept");
+  EXPECT_THROW(registry.WriteString("two\nlines", "x"), RegistryError);
+  EXPECT_THROW(registry.WriteInteger("crlf\r\n", 1), RegistryError);
+  EXPECT_FALSE(registry.OpenKey("\\Software\\Two\nLines", true));
+
+  Registry reader(RegistryAccess::Read);
+  ASSERT_TRUE(reader.OpenKey("\\Software\\Odd", false));
+  EXPECT_EQ(reader.ReadString("a=\"b\" [c]"), "kept");
+  EXPECT_FALSE(fs::exists(Folder() / "HKEY_CURRENT_USER.reg.unreadable"));
+}
+
 TEST_F(RegistryTest, UnparsableFileIsKeptAsideAndReadsAsEmpty) {
   const std::string first = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"x\"=";
   const std::string second = "not a registry file at all\n";
