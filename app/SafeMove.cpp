@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -94,6 +95,10 @@ std::error_code MoveAcrossFileSystems(const std::string& from, const std::string
 }  // namespace
 
 std::error_code MoveFileNoReplace(const std::string& from, const std::string& to) {
+  // A file chosen as its own destination is already in place; the no-replace rename would
+  // call it an existing file.
+  std::error_code unknown;
+  if (std::filesystem::equivalent(from, to, unknown)) return {};
   const std::error_code error = RenameNoReplace(from, to);
   if (error != std::errc::cross_device_link) return error;
   return MoveAcrossFileSystems(from, to);

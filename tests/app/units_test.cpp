@@ -99,6 +99,16 @@ TEST_F(MoveFile, NeverReplacesAnExistingFile) {
   EXPECT_EQ(Read(folder_ / "clip.avi"), "converted");
 }
 
+TEST_F(MoveFile, OntoItselfIsAlreadyDone) {
+  // The save dialog proposes the converted file's own name; choosing it in that folder keeps
+  // the file where it is.
+  Write(folder_ / "clip.avi", "converted");
+  EXPECT_FALSE(MoveFileNoReplace(folder_ / "clip.avi", folder_ / "clip.avi"));
+  EXPECT_FALSE(MoveFileNoReplace(folder_ / "clip.avi", folder_ / "." / "clip.avi"));
+  EXPECT_EQ(Read(folder_ / "clip.avi"), "converted");
+  EXPECT_EQ(EntryCount(folder_), 1u);
+}
+
 TEST_F(MoveFile, MissingSourceLeavesNothingBehind) {
   EXPECT_EQ(MoveFileNoReplace(folder_ / "gone.avi", folder_ / "saved.avi"),
             std::errc::no_such_file_or_directory);
