@@ -68,7 +68,8 @@ std::int64_t InputFile::StartTime() const {
 
 std::vector<std::string> InputFile::Summary() const {
   std::vector<std::string> lines;
-  lines.push_back(std::string("Input #0, ") + format_->iformat->name + ", from '" + path_ + "':");
+  // No file name here: a name holding ", start" and a time would pass for the duration line.
+  lines.push_back(std::string("Input #0, ") + format_->iformat->name + ":");
   const std::int64_t duration = format_->duration == AV_NOPTS_VALUE ? -1 : format_->duration;
   const std::int64_t start = format_->start_time == AV_NOPTS_VALUE ? -1 : format_->start_time;
   lines.push_back(DurationLine(duration, start, format_->bit_rate));

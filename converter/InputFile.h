@@ -30,7 +30,8 @@ class InputFile {
   // Where the input's timeline starts, in microseconds (0 when unknown).
   std::int64_t StartTime() const;
 
-  // The "Input #0" header, the duration line and one line per stream.
+  // The "Input #0" header, the duration line and one line per stream; no file names, which
+  // the progress reader could take for the duration line.
   std::vector<std::string> Summary() const;
 
  private:

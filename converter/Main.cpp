@@ -39,7 +39,8 @@ void CheckOutputPath(const Options& options) {
 
 void PrintOutputSummary(const OutputFile& output) {
   const AVFormatContext* format = output.Format();
-  PrintLine(std::string("Output #0, ") + format->oformat->name + ", to '" + output.Path() + "':");
+  // Without the file name, like the input's header.
+  PrintLine(std::string("Output #0, ") + format->oformat->name + ":");
   for (unsigned i = 0; i < format->nb_streams; ++i) {
     const AVStream* stream = format->streams[i];
     PrintLine("  Stream #0:" + std::to_string(i) + ": " +

@@ -575,3 +575,16 @@ TEST_F(ConverterTest, AFailedWriteLeavesNoOutput) {
   EXPECT_NE(errors[0].find("out.avi"), std::string::npos) << errors[0];
   EXPECT_TRUE(fs::is_empty(work_));
 }
+
+// File names are the user's: one that looks like a duration line must not be taken for it.
+// The tracker reads the first line holding ", start", and takes a duration from any later line
+// while none is known, so no name may reach standard output.
+TEST_F(ConverterTest, FileNamesNeverPassForTheDurationLine) {
+  const std::string name = "Race 01:02:03, start: 0";
+  const fs::path input = work_ / (name + ".flv");
+  fs::copy_file(clips_ / "clip.flv", input);
+  const RunResult run = Convert({"-i", input.string(), "-y", (work_ / (name + ".avi")).string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectConsoleForms(run.out, static_cast<int>(Number(ProbeFile(input).format, "duration")));
+  EXPECT_EQ(run.out.find(name), std::string::npos) << run.out;
+}
