@@ -1,10 +1,8 @@
 #include "conversion_support.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -39,16 +37,6 @@ void WriteFile(const std::string& path, const std::string& content) {
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::size_t OpenDescriptorCount() {
-  return static_cast<std::size_t>(
-      std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
-}
-
-bool NoChildLeft() {
-  int status = 0;
-  return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
 }
 
 std::vector<std::string> PrintedArguments(const std::string& output) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/ProcessChecks.h"
+
 // Helpers shared by the engine's tests.
 namespace testing_support {
 
@@ -26,10 +28,6 @@ class TempFolder {
 
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
-// Descriptors this process has open.
-std::size_t OpenDescriptorCount();
-// True when this process has no child, running or waiting to be reaped.
-bool NoChildLeft();
 // The arguments the stand-in printed with its "argv" command, decoded.
 std::vector<std::string> PrintedArguments(const std::string& output);
 // A script token's text: every byte outside [A-Za-z0-9.=_-] as %XX.

@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/ProcessChecks.h"
+
 namespace {
 
 using platform::ChildProcess;
 using platform::SpawnError;
+using testing_support::NoChildLeft;
+using testing_support::OpenDescriptorCount;
 
 std::string TestConverter() {
   const char* path = std::getenv("QM_TEST_CONVERTER");
@@ -42,17 +46,6 @@ std::string RunConverter(const std::vector<std::string>& commands, const std::st
   const std::string output = ReadAll(pipe.readEnd.Get());
   child.Wait();
   return output;
-}
-
-std::size_t OpenDescriptorCount() {
-  return static_cast<std::size_t>(
-      std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
-}
-
-// True when this process has no child at all, running or waiting to be reaped.
-bool NoChildLeft() {
-  int status = 0;
-  return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
 }
 
 std::string PipeName(int fd) {
