@@ -152,6 +152,10 @@ class MainWindowTest : public QObject {
   // A program folder holding the real converter.
   void MakeAppDir(bool runnableConverter = true);
   void CreateForm();
+  // A program folder, a shown window and a generated clip opened in it; false when any step
+  // failed. The clip is `clip_`.
+  bool OpenGeneratedClip(const QString& name, int seconds, const QString& size,
+                         bool runnableConverter = true);
   template <typename T>
   T* Control(const char* name) {
     T* control = form_->findChild<T*>(QString::fromLatin1(name));
@@ -179,6 +183,7 @@ class MainWindowTest : public QObject {
   ScriptedDialogs dialogs_;
   std::unique_ptr<QTemporaryDir> work_;
   QString appDir_;
+  QString clip_;
   std::unique_ptr<TForm1> form_;
 };
 
@@ -216,6 +221,18 @@ void MainWindowTest::MakeAppDir(bool runnableConverter) {
 void MainWindowTest::CreateForm() {
   form_ = std::make_unique<TForm1>(QFile::encodeName(appDir_).toStdString());
   QVERIFY(form_->Created());
+}
+
+bool MainWindowTest::OpenGeneratedClip(const QString& name, int seconds, const QString& size,
+                                       bool runnableConverter) {
+  MakeAppDir(runnableConverter);
+  clip_ = work_->filePath(name);
+  if (QTest::currentTestFailed() || !MakeFlvClip(clip_, seconds, size)) return false;
+  CreateForm();
+  if (QTest::currentTestFailed()) return false;
+  form_->show();
+  OpenFile(clip_);
+  return Controls().convert;
 }
 
 void MainWindowTest::missingConverterEndsTheProgram() {
@@ -352,13 +369,7 @@ void MainWindowTest::settingsPanelPresetsAndCodes() {
 }
 
 void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
-  MakeAppDir();
-  const QString clip = work_->filePath(QStringLiteral("clip.flv"));
-  QVERIFY(MakeFlvClip(clip, 8, QStringLiteral("320x240")));
-  CreateForm();
-  form_->show();
-
-  OpenFile(clip);
+  QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 8, QStringLiteral("320x240")));
   SelectCustom();
   QTest::mouseClick(Control<QCheckBox>("CheckBoxSound"), Qt::LeftButton);
   QCOMPARE(QFileInfo(appDir_ + "sound.wav").size(), 5101);
@@ -467,11 +478,7 @@ void MainWindowTest::corruptInputIsReportedAsFailed() {
 }
 
 void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
-  MakeAppDir(false);
-  const QString clip = work_->filePath(QStringLiteral("clip.flv"));
-  QVERIFY(MakeFlvClip(clip, 1, QStringLiteral("160x120")));
-  CreateForm();
-  OpenFile(clip);
+  QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 1, QStringLiteral("160x120"), false));
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
 
   QTRY_VERIFY2_WITH_TIMEOUT(Status().contains(QStringLiteral("  Conversion failed: ")),
@@ -483,17 +490,13 @@ void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
 }
 
 void MainWindowTest::savingNeverReplacesAnExistingFile() {
-  MakeAppDir();
-  const QString clip = work_->filePath(QStringLiteral("clip.flv"));
-  QVERIFY(MakeFlvClip(clip, 1, QStringLiteral("160x120")));
+  QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 1, QStringLiteral("160x120")));
   const QString taken = work_->filePath(QStringLiteral("taken.avi"));
   {
     QFile file(taken);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("precious");
   }
-  CreateForm();
-  OpenFile(clip);
   dialogs_.saveAnswers.push_back(taken);
   dialogs_.messageAnswers.push_back(MessageResult::Ok);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
@@ -509,12 +512,7 @@ void MainWindowTest::savingNeverReplacesAnExistingFile() {
 }
 
 void MainWindowTest::closingWhileConvertingAsksFirst() {
-  MakeAppDir();
-  const QString clip = work_->filePath(QStringLiteral("long.flv"));
-  QVERIFY(MakeFlvClip(clip, 60, QStringLiteral("320x240")));
-  CreateForm();
-  form_->show();
-  OpenFile(clip);
+  QVERIFY(OpenGeneratedClip(QStringLiteral("long.flv"), 60, QStringLiteral("320x240")));
   SelectCustom();
   Control<QComboBox>("ComboResolution")->setCurrentIndex(18);  // 720x576: a slow conversion
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
