@@ -150,6 +150,10 @@ TEST_F(NoticeTest, NoticeLayoutAndLook) {
   EXPECT_TRUE(version.font().bold());
   EXPECT_TRUE(version.alignment() & Qt::AlignHCenter);
   EXPECT_TRUE(version.wordWrap());
+
+  Shared().latestVersion = "2.3.0";
+  notice.show();
+  ExpectTextsFit(notice);
 }
 
 }  // namespace

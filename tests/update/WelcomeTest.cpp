@@ -205,6 +205,7 @@ TEST_F(WelcomeTest, WelcomeLayoutAndLookOutsideVista) {
     EXPECT_EQ(label.font().pixelSize(), 9);
     EXPECT_EQ(label.font().family(), "Arial");
   }
+  ExpectTextsFit(welcome);
 }
 
 TEST_F(WelcomeTest, VistaLayoutShowsTheAccessNoticeWithItsRedWords) {
@@ -234,6 +235,7 @@ TEST_F(WelcomeTest, VistaLayoutShowsTheAccessNoticeWithItsRedWords) {
   const QObjectList& siblings = notice.parent()->children();
   EXPECT_GT(siblings.indexOf(const_cast<QLabel*>(&redWords)),
             siblings.indexOf(const_cast<QLabel*>(&notice)));
+  ExpectTextsFit(welcome);
 }
 
 }  // namespace
