@@ -10,20 +10,17 @@
 #include "app/Config.h"
 #include "app/SharedState.h"
 #include "ui_Unit8.h"
-#include "update/LabelFit.h"
+#include "update/FormParts.h"
 
 namespace {
 
-constexpr int kFirmLabelMaxWidth = 257;
 constexpr int kVersionLabelHeight = 14;
 
 }  // namespace
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TForm8>()) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(size());
+  FixDialogFrame(*this);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
   connect(ui_->Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
 }
@@ -36,9 +33,7 @@ void TForm8::showEvent(QShowEvent* event) {
 }
 
 void TForm8::FormShow() {
-  ui_->LaFirm->setText(
-      QString::fromStdString("Sincerely yours, " + std::string(config::kCompanyName) + " team"));
-  FitRightAligned(*ui_->LaFirm, kFirmLabelMaxWidth);
+  SignFirmLabel(*ui_->LaFirm);
 
   // The version is 8-bit text from the web site; the width stays, a long version wraps.
   QLabel& version = *ui_->Label2;

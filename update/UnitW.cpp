@@ -2,19 +2,14 @@
 
 #include <QShowEvent>
 
-#include <string>
-
-#include "app/Config.h"
 #include "app/SharedState.h"
 #include "platform/KernelModule.h"
 #include "platform/Registry.h"
 #include "system/WindowsVersion.h"
 #include "ui_UnitW.h"
-#include "update/LabelFit.h"
+#include "update/FormParts.h"
 
 namespace {
-
-constexpr int kFirmLabelMaxWidth = 257;
 
 struct WelcomeLayout {
   int label2Top, label8Top, label9Top, firmTop;
@@ -32,10 +27,7 @@ TFormW::TFormW(QWidget* parent) : TFormW(platform::SystemKernel(), parent) {}
 TFormW::TFormW(platform::KernelModule& kernel, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFormW>()), kernel_(kernel) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
-                 Qt::WindowStaysOnTopHint);
-  setFixedSize(size());
+  FixDialogFrame(*this, Qt::WindowStaysOnTopHint);
   connect(ui_->Button1, &QPushButton::clicked, this, &TFormW::Button1Click);
   connect(ui_->CheckBoxDontShow, &QCheckBox::clicked, this, &TFormW::CheckBoxDontShowClick);
 }
@@ -48,9 +40,7 @@ void TFormW::showEvent(QShowEvent* event) {
 }
 
 void TFormW::FormShow() {
-  ui_->LaFirm->setText(
-      QString::fromStdString("Sincerely yours, " + std::string(config::kCompanyName) + " team"));
-  FitRightAligned(*ui_->LaFirm, kFirmLabelMaxWidth);
+  SignFirmLabel(*ui_->LaFirm);
 
   const WelcomeLayout& layout = IsWindowsVista(kernel_) ? kVistaLayout : kOtherLayout;
   MoveTop(*ui_->Label2, layout.label2Top);
