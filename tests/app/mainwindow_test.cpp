@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -147,6 +148,7 @@ class MainWindowTest : public QObject {
   void closingWhileConvertingAsksFirst();
   void windowSettlesOnScreenEdgesAfterAMove();
   void linkPictureHighlightsUnderTheMouse();
+  void messageBoxesShowTheirWholeText();
 
  private:
   // A program folder holding the real converter.
@@ -586,6 +588,38 @@ void MainWindowTest::linkPictureHighlightsUnderTheMouse() {
   moveOver(background);
   QVERIFY(!Shared().linkHighlighted);
   QVERIFY(link->pixmap().isNull());
+}
+
+void MainWindowTest::messageBoxesShowTheirWholeText() {
+  // The program's own skinned message box, closed by the test once it is up.
+  SetUserDialogs(nullptr);
+  const QString texts[] = {
+      QStringLiteral("Installation incomplete or missing some files.\rPlease reinstall the "
+                     "application."),
+      QStringLiteral(" Connection Error !!! Please check your internet connection or firewall "
+                     "settings."),
+      QStringLiteral("Conversion still runs. Are you sure you want to close the application?"),
+  };
+  for (const QString& text : texts) {
+    QStringList clipped;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen = true;
+      for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible()) continue;
+        const bool fits = label->wordWrap()
+                              ? label->height() >= label->heightForWidth(label->width())
+                              : label->width() >= label->sizeHint().width();
+        if (!fits) clipped << label->text();
+      }
+      box->done(QMessageBox::No);
+    });
+    ShowMessageBox(text, MessageKind::Warning, MessageButtons::YesNo);
+    QVERIFY2(seen, qPrintable(text));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+  }
 }
 
 int main(int argc, char* argv[]) {
