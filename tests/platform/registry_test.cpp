@@ -15,6 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/TestFiles.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -34,30 +36,20 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 class RegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qm-registry-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-  }
+  void SetUp() override { setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1); }
   void TearDown() override {
-    std::error_code ignored;  // a failed clean-up of a temporary folder does not fail a test
+    std::error_code ignored;  // the folder is removed either way
     fs::permissions(Folder(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(root_, ignored);
   }
 
   fs::path Folder() const { return root_ / "config" / "Brindlewick" / "Quillmotion"; }
   fs::path UserFile() const { return Folder() / "HKEY_CURRENT_USER.reg"; }
   fs::path MachineFile() const { return Folder() / "HKEY_LOCAL_MACHINE.reg"; }
 
-  fs::path root_;
+  ScratchFolder scratch_{"qm-registry"};
+  const fs::path root_ = scratch_.Path();
 };
 
 TEST_F(RegistryTest, WritesTypedValuesAsRegTextAndReadsThemBack) {

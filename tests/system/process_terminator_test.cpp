@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TestFiles.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -91,19 +93,10 @@ class Sleeper {
 
 class ProcessTerminatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qm-terminator-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    unique_ = std::to_string(getpid());
-  }
-  void TearDown() override {
-    std::error_code ignored;  // a failed clean-up of a temporary folder does not fail a test
-    fs::remove_all(folder_, ignored);
-  }
-
-  fs::path folder_;
-  std::string unique_;  // keeps bare names apart from other test runs on the machine
+  ScratchFolder scratch_{"qm-terminator"};
+  const fs::path folder_ = scratch_.Path();
+  // Keeps bare names apart from other test runs on the machine.
+  const std::string unique_ = std::to_string(getpid());
 };
 
 // The converter's copies are named by their full path, so that other tests running the real

@@ -5,26 +5,18 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/Registry.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void WriteText(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 class ShellFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qm-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     savedTmpDir_ = getenv("TMPDIR") ? getenv("TMPDIR") : "";
     setenv("HOME", (root_ / "home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
@@ -37,8 +29,6 @@ class ShellFoldersTest : public ::testing::Test {
     } else {
       setenv("TMPDIR", savedTmpDir_.c_str(), 1);
     }
-    std::error_code ignored;  // a failed clean-up of a temporary folder does not fail a test
-    fs::remove_all(root_, ignored);
   }
 
   fs::path Folder() const { return root_ / "config" / "Brindlewick" / "Quillmotion"; }
@@ -58,7 +48,8 @@ class ShellFoldersTest : public ::testing::Test {
                   values);
   }
 
-  fs::path root_;
+  ScratchFolder scratch_{"qm-shell"};
+  const fs::path root_ = scratch_.Path();
   std::string savedTmpDir_;
 };
 
