@@ -9,30 +9,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/UniqueFd.h"
+
 namespace {
 
+using platform::UniqueFd;
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// Owns one file descriptor.
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  ~UniqueFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  int get() const { return fd_; }
-  // Closes now, reporting the error that a late write-back may raise.
-  std::error_code Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? std::error_code{} : LastError();
-  }
-
- private:
-  int fd_;
-};
 
 // Gives `from` the name `to` unless `to` exists. Both lie in one file system.
 std::error_code RenameNoReplace(const std::string& from, const std::string& to) {
@@ -67,20 +50,20 @@ std::error_code CopyAll(int source, int target) {
 
 std::error_code MoveAcrossFileSystems(const std::string& from, const std::string& to) {
   UniqueFd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (source.get() < 0) return LastError();
+  if (source.Get() < 0) return LastError();
   struct stat info {};
-  if (::fstat(source.get(), &info) != 0) return LastError();
+  if (::fstat(source.Get(), &info) != 0) return LastError();
 
   const std::string::size_type slash = to.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : to.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? to : to.substr(slash + 1);
   std::string temporary = folder + "." + name + ".XXXXXX";
   UniqueFd target(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (target.get() < 0) return LastError();
+  if (target.Get() < 0) return LastError();
 
-  std::error_code error = CopyAll(source.get(), target.get());
-  if (!error && ::fchmod(target.get(), info.st_mode & 07777) != 0) error = LastError();
-  if (!error && ::fsync(target.get()) != 0) error = LastError();
+  std::error_code error = CopyAll(source.Get(), target.Get());
+  if (!error && ::fchmod(target.Get(), info.st_mode & 07777) != 0) error = LastError();
+  if (!error && ::fsync(target.Get()) != 0) error = LastError();
   if (const std::error_code closed = target.Close(); !error) error = closed;
   if (!error) error = RenameNoReplace(temporary, to);
   if (error) {

@@ -9,29 +9,11 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/UniqueFd.h"
+
 // Child processes for the console runner: one pipe for a child's standard output and error,
 // and the argument text of a console command line turned into an argument vector.
 namespace platform {
-
-// Owns one file descriptor and closes it when it goes.
-class UniqueFd {
- public:
-  UniqueFd() = default;
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
-  UniqueFd& operator=(UniqueFd&& other) noexcept;
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() { Reset(); }
-
-  int Get() const { return fd_; }
-  bool IsOpen() const { return fd_ >= 0; }
-  int Release();
-  void Reset(int fd = -1);
-
- private:
-  int fd_ = -1;
-};
 
 // Both ends close on exec, so a child started by any thread inherits only what it is given.
 struct Pipe {

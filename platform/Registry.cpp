@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/Config.h"
+#include "platform/UniqueFd.h"
 
 namespace platform {
 
@@ -25,22 +26,6 @@ namespace {
 constexpr std::string_view kProductName = "Quillmotion";
 // The bit of the access mask that allows setting values.
 constexpr std::uint32_t kKeySetValue = 0x0002;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now, reporting the result: a write error may show only here.
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 std::string_view RootName(RootKey root) {
   return root == RootKey::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
@@ -131,15 +116,15 @@ bool MakeFolders(const std::string& folder) {
 enum class ReadOutcome { Read, Missing, Failed };
 
 ReadOutcome ReadWholeFile(const std::string& path, std::string& text) {
-  FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) {
+  UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
     // ENOTDIR: the folder lies below a regular file, so the file cannot exist either.
     return (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
   }
   text.clear();
   char buffer[65536];
   while (true) {
-    const ssize_t count = read(file.get(), buffer, sizeof buffer);
+    const ssize_t count = read(file.Get(), buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return ReadOutcome::Failed;
     if (count == 0) return ReadOutcome::Read;
@@ -200,10 +185,10 @@ bool SaveRoot(RootKey root, const RegDocument& document) {
   if (folder.empty() || !MakeFolders(folder)) return false;
   const std::string path = RegistryFilePath(root);
   std::string temporary = folder + "/." + std::string(RootName(root)) + ".reg.XXXXXX";
-  FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.get() < 0) return false;
-  const bool written = WriteAll(file.get(), FormatRegText(document, RootName(root))) &&
-                       fsync(file.get()) == 0 && file.Close() &&
+  UniqueFd file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.Get() < 0) return false;
+  const bool written = WriteAll(file.Get(), FormatRegText(document, RootName(root))) &&
+                       fsync(file.Get()) == 0 && !file.Close() &&
                        rename(temporary.c_str(), path.c_str()) == 0;
   if (!written) {
     unlink(temporary.c_str());
@@ -211,8 +196,8 @@ bool SaveRoot(RootKey root, const RegDocument& document) {
   }
   // The new file is in place either way; syncing the folder makes the rename itself durable,
   // and a failure there cannot be undone, so it is not reported.
-  FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() >= 0) fsync(directory.get());
+  UniqueFd directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.Get() >= 0) fsync(directory.Get());
   return true;
 }
 
