@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Where the lock file for `name` lives: $XDG_RUNTIME_DIR when set, else the temporary folder.
+// Where the lock file for `name` lives: "<name>.lock" in $XDG_RUNTIME_DIR when set, else
+// "<name>-<user id>.lock" in the temporary folder.
 std::string InstanceLockPath(const std::string& name);
 
 // A single-instance guard: an exclusive advisory lock (flock) on a file named after `name`,

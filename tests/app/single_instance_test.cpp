@@ -184,7 +184,26 @@ TEST(InstanceLock, HeldOnlyOnceAndFreedWithItsOwner) {
     EXPECT_TRUE(again.Acquired());
   }
   unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(fs::path(platform::InstanceLockPath(name)).parent_path(), fs::temp_directory_path());
+  // Without a runtime folder the lock is per user in the shared temporary folder.
+  const fs::path fallback = platform::InstanceLockPath(name);
+  EXPECT_EQ(fallback.parent_path(), fs::temp_directory_path());
+  EXPECT_EQ(fallback.filename().string(), name + "-" + std::to_string(getuid()) + ".lock");
+  fs::remove_all(folder);
+}
+
+TEST(InstanceLock, LinkPlantedUnderItsNameIsNotFollowed) {
+  char folder[] = "/tmp/qm-lock-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  setenv("XDG_RUNTIME_DIR", folder, 1);
+  const std::string name = "Quillmotion 2.2.0";
+  const fs::path target = fs::path(folder) / "elsewhere";
+  fs::create_symlink(target, platform::InstanceLockPath(name));
+  {
+    platform::InstanceLock lock(name);
+    EXPECT_FALSE(lock.Acquired());
+  }
+  EXPECT_FALSE(fs::exists(target)) << "the link was followed";
+  unsetenv("XDG_RUNTIME_DIR");
   fs::remove_all(folder);
 }
 
