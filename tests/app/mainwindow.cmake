@@ -14,5 +14,6 @@ add_dependencies(app_mainwindow RIVe10141)
 
 qm_add_test(NAME app_single_instance
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/single_instance_test.cpp
-  LIBS platform appstate GTest::gtest_main)
+  LIBS platform appstate GTest::gtest_main
+  CONVERTER)
 add_dependencies(app_single_instance quillmotion RIVe10141)

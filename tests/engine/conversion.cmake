@@ -1,10 +1,6 @@
 # The conversion engine: converter contract, console runner and conversion worker, run against
-# a small scripted converter of our own.
-if(NOT TARGET qm_test_converter)
-  add_executable(qm_test_converter ${CMAKE_CURRENT_LIST_DIR}/conversion_test_converter.cpp)
-  set_target_properties(qm_test_converter PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-endif()
-
+# a small scripted converter of our own. Its copies run under the converter's own name, so
+# the group keeps apart from tests that end converters by name.
 qm_add_test(NAME engine_conversion
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/conversion_main.cpp
@@ -13,5 +9,6 @@ qm_add_test(NAME engine_conversion
     ${CMAKE_CURRENT_LIST_DIR}/console_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/conversion_tests.cpp
   LIBS engine Qt6::Core Qt6::Test GTest::gtest
-  ENVIRONMENT "QM_TEST_CONVERTER=$<TARGET_FILE:qm_test_converter>")
+  ENVIRONMENT "QM_TEST_CONVERTER=$<TARGET_FILE:qm_test_converter>"
+  CONVERTER)
 add_dependencies(engine_conversion qm_test_converter)
