@@ -267,7 +267,7 @@ bool SaveRoot(RootKey root, const RegDocument& document) {
   if (file.Get() < 0) return false;
   struct stat old;
   const bool modeKept =
-      stat(target->c_str(), &old) != 0 || fchmod(file.Get(), old.st_mode & 07777) == 0;
+      stat(target->c_str(), &old) != 0 || fchmod(file.Get(), old.st_mode & 0777) == 0;
   const bool written = modeKept && WriteAll(file.Get(), FormatRegText(document, RootName(root))) &&
                        fsync(file.Get()) == 0 && !file.Close() &&
                        rename(temporary.c_str(), target->c_str()) == 0;
