@@ -9,9 +9,10 @@
 #include "platform/InstanceLock.h"
 
 int main(int argc, char* argv[]) {
-  // One instance at a time: a second start ends here, silently and without a window.
+  // One instance at a time: a second start ends here, silently and without a window. When no
+  // lock can be had at all (no private folder to keep it in), the program runs unguarded.
   const platform::InstanceLock instance{std::string(config::kMutexName)};
-  if (!instance.Acquired()) return EXIT_SUCCESS;
+  if (instance.HeldByAnother()) return EXIT_SUCCESS;
 
   QApplication application(argc, argv);
   // The main window gives the application its title when it is first shown.

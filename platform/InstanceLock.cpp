@@ -1,49 +1,124 @@
 #include "platform/InstanceLock.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace platform {
 
-std::string InstanceLockPath(const std::string& name) {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-    std::string folder = runtime;
-    if (folder.back() != '/') folder += '/';
-    return folder + name + ".lock";
+namespace {
+
+constexpr char kPrivateFolderName[] = "quillmotion";
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  std::array<char, 4096> buffer;
+  passwd entry;
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
+  return found->pw_dir != nullptr ? found->pw_dir : "";
+}
+
+// The user's cache folder; only an absolute XDG_CACHE_HOME counts.
+std::string CacheFolder() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && cache[0] == '/') {
+    return cache;
   }
-  // The temporary folder is shared by every user, while one instance is meant per user
-  // session: the user's id in the name keeps another user's lock from stopping our start.
-  std::error_code error;
-  std::string folder = std::filesystem::temp_directory_path(error).string();
-  if (error || folder.empty()) folder = "/tmp";
-  if (folder.back() != '/') folder += '/';
-  return folder + name + "-" + std::to_string(getuid()) + ".lock";
+  const std::string home = HomeFolder();
+  return home.empty() ? home : home + "/.cache";
+}
+
+// $XDG_RUNTIME_DIR opened, when it is an absolute path to a folder of ours that only we may
+// write; a closed descriptor otherwise (then it is not used).
+UniqueFd OpenRuntimeFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || runtime[0] != '/') return {};
+  UniqueFd folder(open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat status;
+  if (folder.Get() < 0 || fstat(folder.Get(), &status) != 0 || status.st_uid != geteuid() ||
+      (status.st_mode & 022) != 0) {
+    return {};
+  }
+  return folder;
+}
+
+// Creates the missing folders of `path` with mode 0700; existing ones are left as they are.
+bool MakeFolders(const std::string& path) {
+  std::filesystem::path partial;
+  for (const auto& component : std::filesystem::path(path)) {
+    partial /= component;
+    if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+// The private folder, created when missing and checked through its descriptor, so that what is
+// checked is what is used: no link (O_NOFOLLOW), a folder, ours; too open is tightened to 0700.
+UniqueFd OpenPrivateFolder(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!MakeFolders(parent.string())) return {};
+  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  UniqueFd folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status;
+  if (folder.Get() < 0 || fstat(folder.Get(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+      status.st_uid != geteuid()) {
+    return {};
+  }
+  if ((status.st_mode & 077) != 0 && fchmod(folder.Get(), 0700) != 0) return {};
+  return folder;
+}
+
+std::string PrivateFolderPath() {
+  const std::string cache = CacheFolder();
+  return cache.empty() ? cache : cache + "/" + kPrivateFolderName;
+}
+
+std::string LockFileName(const std::string& name) { return name + ".lock"; }
+
+}  // namespace
+
+std::string InstanceLockPath(const std::string& name) {
+  if (OpenRuntimeFolder().IsOpen()) {
+    std::string folder = std::getenv("XDG_RUNTIME_DIR");
+    if (folder.back() != '/') folder += '/';
+    return folder + LockFileName(name);
+  }
+  const std::string folder = PrivateFolderPath();
+  return folder.empty() ? folder : folder + "/" + LockFileName(name);
 }
 
 InstanceLock::InstanceLock(const std::string& name) {
+  UniqueFd folder = OpenRuntimeFolder();
+  if (!folder.IsOpen()) {
+    const std::string path = PrivateFolderPath();
+    if (path.empty()) return;
+    folder = OpenPrivateFolder(path);
+    if (!folder.IsOpen()) return;
+  }
   // O_CLOEXEC: a converter started by this process must not inherit the descriptor, or the lock
-  // would outlive the program while the child runs.
-  // O_NOFOLLOW: a link planted under the lock's name is refused rather than followed.
-  const int fd =
-      open(InstanceLockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
+  // would outlive the program while the child runs. O_NOFOLLOW and O_NONBLOCK: whatever else
+  // stands under the name is refused, never followed or waited on. Read-only is enough for
+  // flock, and opens a lock file that an earlier run under another user id left behind.
+  UniqueFd file(openat(folder.Get(), LockFileName(name).c_str(),
+                       O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+  struct stat status;
+  if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) state_ = State::HeldByAnother;
     return;
   }
-  fd_ = fd;
-}
-
-InstanceLock::~InstanceLock() {
-  // The file stays: removing it would let a third start lock a new file while a second one
-  // still waits on the old inode.
-  if (fd_ >= 0) close(fd_);
+  // The file stays when the lock goes: removing it would let a third start lock a new file while
+  // a second one still waits on the old inode.
+  file_ = std::move(file);
+  state_ = State::Held;
 }
 
 }  // namespace platform

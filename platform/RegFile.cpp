@@ -1,6 +1,7 @@
 #include "platform/RegFile.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 namespace platform {
 
@@ -140,6 +141,84 @@ std::string DwordBytes(std::uint32_t number) {
   return bytes;
 }
 
+// ASCII letters folded to upper case: the form in which names are looked up.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = AsciiUpper(c);
+  return folded;
+}
+
+// One code point as 8-bit text: a byte of its own up to 0xFF, else '?' (as in hex(1) strings).
+void AppendCodePoint(std::string& text, std::uint32_t codePoint) {
+  text.push_back(codePoint <= 0xFF ? static_cast<char>(codePoint) : '?');
+}
+
+// UTF-16LE text after its BOM; std::nullopt for an odd number of bytes. A surrogate pair is one
+// character beyond 0xFF, so it reads as one '?'.
+std::optional<std::string> TextFromUtf16File(std::string_view bytes) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    const std::uint32_t unit = static_cast<unsigned char>(bytes[i]) |
+                               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1]))
+                                   << 8;
+    const bool highSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
+    if (highSurrogate && i + 3 < bytes.size()) {
+      const std::uint32_t next =
+          static_cast<unsigned char>(bytes[i + 2]) |
+          static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 3])) << 8;
+      if (next >= 0xDC00 && next <= 0xDFFF) i += 2;
+    }
+    AppendCodePoint(text, unit);
+  }
+  return text;
+}
+
+// UTF-8 text after its BOM; a byte that does not start a well-formed sequence reads as '?'.
+std::string TextFromUtf8File(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 0;
+    std::uint32_t codePoint = 0;
+    std::uint32_t smallest = 0;  // below this the sequence is an overlong form
+    if (lead < 0x80) {
+      length = 1;
+      codePoint = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      codePoint = lead & 0x1F;
+      smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      codePoint = lead & 0x0F;
+      smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      codePoint = lead & 0x07;
+      smallest = 0x10000;
+    }
+    bool wellFormed = length != 0 && i + length <= bytes.size();
+    for (std::size_t k = 1; wellFormed && k < length; ++k) {
+      const unsigned char trail = static_cast<unsigned char>(bytes[i + k]);
+      wellFormed = (trail & 0xC0) == 0x80;
+      codePoint = codePoint << 6 | (trail & 0x3F);
+    }
+    wellFormed = wellFormed && codePoint >= smallest && codePoint <= 0x10FFFF &&
+                 !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+    if (!wellFormed) {
+      text.push_back('?');
+      ++i;
+      continue;
+    }
+    AppendCodePoint(text, codePoint);
+    i += length;
+  }
+  return text;
+}
+
 class RegTextParser {
  public:
   RegTextParser(std::string_view text, std::string_view rootName) : rootName_(rootName) {
@@ -177,7 +256,38 @@ class RegTextParser {
     if (!SameRegName(name.substr(0, rootName_.size()), rootName_)) return nullptr;
     const std::string_view path = name.substr(rootName_.size());
     if (!path.empty() && path.front() != '\\') return nullptr;
-    return &AddRegKey(document_, NormalizeRegPath(path));
+    return &AddKey(NormalizeRegPath(path));
+  }
+
+  // AddRegKey with the keys indexed by name, so that a file of many keys parses in linear time.
+  RegKey& AddKey(const std::string& path) {
+    for (std::size_t end = path.find('\\'); end != std::string::npos;
+         end = path.find('\\', end + 1)) {
+      KeyIndex(path.substr(0, end));
+    }
+    return document_.keys[KeyIndex(path)];
+  }
+
+  std::size_t KeyIndex(std::string_view path) {
+    const auto [entry, added] = keyIndex_.try_emplace(FoldedName(path), document_.keys.size());
+    if (added) {
+      document_.keys.push_back(RegKey{std::string(path), {}});
+      valueIndex_.emplace_back();
+    }
+    return entry->second;
+  }
+
+  // SetRegValue with the key's values indexed by name.
+  void SetValue(RegKey& key, RegValue value) {
+    const std::size_t keyNumber = static_cast<std::size_t>(&key - document_.keys.data());
+    auto& values = valueIndex_[keyNumber];
+    const auto [entry, added] = values.try_emplace(FoldedName(value.name), key.values.size());
+    if (added) {
+      key.values.push_back(std::move(value));
+    } else {
+      key.values[entry->second].type = value.type;
+      key.values[entry->second].data = std::move(value.data);
+    }
   }
 
   bool ParseValue(std::string_view line, RegKey& section) {
@@ -210,7 +320,7 @@ class RegTextParser {
     } else {
       return false;
     }
-    SetRegValue(section, std::move(value));
+    SetValue(section, std::move(value));
     return true;
   }
 
@@ -247,6 +357,9 @@ class RegTextParser {
   std::vector<std::string_view> lines_;
   std::size_t next_ = 0;
   RegDocument document_;
+  // Folded key path -> index in document_.keys; per key, folded value name -> index in values.
+  std::unordered_map<std::string, std::size_t> keyIndex_;
+  std::vector<std::unordered_map<std::string, std::size_t>> valueIndex_;
 };
 
 }  // namespace
@@ -317,6 +430,16 @@ void SetRegValue(RegKey& key, RegValue value) {
 }
 
 std::optional<RegDocument> ParseRegText(std::string_view text, std::string_view rootName) {
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+  if (text.starts_with(kUtf8Bom)) {
+    return RegTextParser(TextFromUtf8File(text.substr(kUtf8Bom.size())), rootName).Parse();
+  }
+  if (text.starts_with(kUtf16LeBom)) {
+    const std::optional<std::string> decoded = TextFromUtf16File(text.substr(kUtf16LeBom.size()));
+    if (!decoded) return std::nullopt;
+    return RegTextParser(*decoded, rootName).Parse();
+  }
   return RegTextParser(text, rootName).Parse();
 }
 

@@ -19,6 +19,10 @@
 // Strings in hex(1)/hex(2) form are UTF-16LE; our text is 8-bit, so each byte is one code unit
 // (a unit above 0xFF reads as '?'). Lines may end in CR LF; hex lists may continue on the next
 // line after a trailing backslash; lines starting with ';' are comments.
+//
+// We write 8-bit text without a byte-order mark. A file that starts with one is read too: after
+// the UTF-8 BOM (EF BB BF) it is UTF-8, after the UTF-16LE BOM (FF FE), as the registry editor
+// exports, it is UTF-16LE; either way each character becomes one byte, '?' beyond 0xFF.
 namespace platform {
 
 enum RegType : std::uint32_t {
@@ -59,8 +63,9 @@ RegKey& AddRegKey(RegDocument& document, std::string_view path);
 // Replaces a value of the same name whatever its type, or appends it.
 void SetRegValue(RegKey& key, RegValue value);
 
-// std::nullopt when the text is not such a document for the root named rootName
-// ("HKEY_CURRENT_USER"): no header, a section of another root, a malformed line.
+// `text` is the file's bytes. std::nullopt when it is not such a document for the root named
+// rootName ("HKEY_CURRENT_USER"): no header, a section of another root, a malformed line, an odd
+// number of bytes after a UTF-16LE BOM. Time and memory grow linearly with the text's size.
 std::optional<RegDocument> ParseRegText(std::string_view text, std::string_view rootName);
 std::string FormatRegText(const RegDocument& document, std::string_view rootName);
 

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,13 +116,21 @@ bool MakeFolders(const std::string& folder) {
 
 enum class ReadOutcome { Read, Missing, Failed };
 
+// Reads the file only when it is a regular file: a FIFO or a device at the path is never opened
+// for reading (a FIFO would block until a writer came), and counts as a file we cannot read.
 ReadOutcome ReadWholeFile(const std::string& path, std::string& text) {
-  UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) {
     // ENOTDIR: the folder lies below a regular file, so the file cannot exist either.
     return (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
   }
+  if (!S_ISREG(status.st_mode)) return ReadOutcome::Failed;
+  // O_NONBLOCK and the second check cover a FIFO put in the file's place after stat().
+  UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.Get() < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+  if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return ReadOutcome::Failed;
   text.clear();
+  text.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[65536];
   while (true) {
     const ssize_t count = read(file.Get(), buffer, sizeof buffer);
@@ -159,10 +168,70 @@ bool MoveAside(const std::string& path) {
   return false;
 }
 
+// The file a write of `path` replaces: `path` itself, or where the symbolic links at it lead, so
+// that a link stays a link. The file need not exist. std::nullopt for a loop of links.
+std::optional<std::string> WriteTarget(const std::string& path) {
+  std::filesystem::path current(path);
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat status;
+    if (lstat(current.c_str(), &status) != 0) {
+      if (errno == ENOENT) return current.string();
+      return std::nullopt;
+    }
+    if (!S_ISLNK(status.st_mode)) return current.string();
+    std::array<char, 4096> buffer;
+    const ssize_t length = readlink(current.c_str(), buffer.data(), buffer.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) return std::nullopt;
+    const std::filesystem::path next(std::string(buffer.data(), static_cast<std::size_t>(length)));
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+// Whether a write could replace the root's file: its folders may be written, and the file, when
+// there is one, is a regular file we may write. A file without any write permission bit counts
+// as read-only for root too, as a key without write access does: it is left as it is.
+bool RootIsWritable(RootKey root) {
+  if (!FolderIsWritable(RegistryFolder())) return false;
+  const std::optional<std::string> target = WriteTarget(RegistryFilePath(root));
+  if (!target || !FolderIsWritable(std::filesystem::path(*target).parent_path().string())) {
+    return false;
+  }
+  struct stat status;
+  if (stat(target->c_str(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode) && (status.st_mode & 0222) != 0 &&
+         faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// An exclusive advisory lock on one root, held by every read-modify-write of its file, so that
+// writers in any number of processes (or threads) take turns and none loses another's change.
+// It lives on a lock file of its own beside the root's file, because a write replaces the
+// root's file with a new one. Readers need no lock: the file is only ever replaced whole.
+class RootLock {
+ public:
+  explicit RootLock(RootKey root) {
+    const std::string path = RegistryFolder() + "/." + std::string(RootName(root)) + ".reg.lock";
+    UniqueFd file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    struct stat status;
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    // Waits while another writer holds it; each holder keeps it for one read-modify-write.
+    while (flock(file.Get(), LOCK_EX) != 0) {
+      if (errno != EINTR) return;
+    }
+    file_ = std::move(file);
+  }
+
+  bool Held() const { return file_.IsOpen(); }
+
+ private:
+  UniqueFd file_;  // closing it drops the lock
+};
+
 // The root's document: empty when the file is missing or was unreadable and has been moved
-// aside; std::nullopt when the file cannot be read, or is unreadable and cannot be moved aside
-// (writing over it would lose it).
-std::optional<RegDocument> LoadRoot(RootKey root) {
+// aside; std::nullopt when the file cannot be read (also when it is no regular file, which is
+// left alone), or is unreadable and cannot be moved aside (writing over it would lose it).
+// `locked`: the caller holds the root's lock.
+std::optional<RegDocument> LoadRoot(RootKey root, bool locked) {
   const std::string path = RegistryFilePath(root);
   if (path.empty()) return std::nullopt;
   std::string text;
@@ -175,21 +244,33 @@ std::optional<RegDocument> LoadRoot(RootKey root) {
       break;
   }
   if (std::optional<RegDocument> document = ParseRegText(text, RootName(root))) return document;
+  // Moved aside only under the lock and after reading again: the file seen here may already
+  // have been replaced by a writer's good one, which must not go aside.
+  if (!locked) {
+    const RootLock lock(root);
+    if (!lock.Held()) return std::nullopt;
+    return LoadRoot(root, true);
+  }
   if (!MoveAside(path)) return std::nullopt;
   return RegDocument{};
 }
 
-// Replaces the root's file atomically: temporary file, fsync, rename, fsync of the folder.
+// Replaces the root's file (or the file a link there leads to) atomically: temporary file beside
+// it, fsync, rename, fsync of the folder. A replaced file keeps its permission bits.
 bool SaveRoot(RootKey root, const RegDocument& document) {
-  const std::string folder = RegistryFolder();
-  if (folder.empty() || !MakeFolders(folder)) return false;
-  const std::string path = RegistryFilePath(root);
-  std::string temporary = folder + "/." + std::string(RootName(root)) + ".reg.XXXXXX";
+  const std::optional<std::string> target = WriteTarget(RegistryFilePath(root));
+  if (!target) return false;
+  const std::filesystem::path targetPath(*target);
+  const std::string folder = targetPath.parent_path().string();
+  std::string temporary = folder + "/." + targetPath.filename().string() + ".XXXXXX";
   UniqueFd file(mkostemp(temporary.data(), O_CLOEXEC));
   if (file.Get() < 0) return false;
-  const bool written = WriteAll(file.Get(), FormatRegText(document, RootName(root))) &&
+  struct stat old;
+  const bool modeKept =
+      stat(target->c_str(), &old) != 0 || fchmod(file.Get(), old.st_mode & 0777) == 0;
+  const bool written = modeKept && WriteAll(file.Get(), FormatRegText(document, RootName(root))) &&
                        fsync(file.Get()) == 0 && !file.Close() &&
-                       rename(temporary.c_str(), path.c_str()) == 0;
+                       rename(temporary.c_str(), target->c_str()) == 0;
   if (!written) {
     unlink(temporary.c_str());
     return false;
@@ -199,6 +280,22 @@ bool SaveRoot(RootKey root, const RegDocument& document) {
   UniqueFd directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.Get() >= 0) fsync(directory.Get());
   return true;
+}
+
+// One read-modify-write of the root under its lock: the file as it is now, changed by `change`,
+// written back. The document written, or std::nullopt when the file could not be read or
+// written (a read-only file is left as it is).
+template <typename Change>
+std::optional<RegDocument> UpdateRoot(RootKey root, Change&& change) {
+  const std::string folder = RegistryFolder();
+  if (folder.empty() || !MakeFolders(folder)) return std::nullopt;
+  const RootLock lock(root);
+  if (!lock.Held()) return std::nullopt;
+  std::optional<RegDocument> document = LoadRoot(root, true);
+  if (!document || !RootIsWritable(root)) return std::nullopt;
+  change(*document);
+  if (!SaveRoot(root, *document)) return std::nullopt;
+  return document;
 }
 
 // The file holds one key or value per line, with no way to escape a line break in a name.
@@ -244,17 +341,17 @@ bool Registry::OpenKey(const std::string& path, bool canCreate) {
   const std::string target = NormalizeRegPath(relative ? keyPath_ + "\\" + path : path);
   CloseKey();
 
-  std::optional<RegDocument> document = LoadRoot(root_);
+  std::optional<RegDocument> document = LoadRoot(root_, false);
   if (!document) return false;
   const bool writable = (static_cast<std::uint32_t>(access_) & kKeySetValue) != 0;
-  if (writable && !FolderIsWritable(RegistryFolder())) return false;
+  if (writable && !RootIsWritable(root_)) return false;
 
   const bool exists =
       target.empty() || FindRegKey(*document, target) != nullptr || IsBuiltInKey(root_, target);
   if (!exists) {
     if (!canCreate || !FitsOnOneLine(target)) return false;
-    AddRegKey(*document, target);
-    if (!SaveRoot(root_, *document)) return false;
+    document = UpdateRoot(root_, [&target](RegDocument& latest) { AddRegKey(latest, target); });
+    if (!document) return false;
   }
   keyOpen_ = true;
   keyPath_ = target;
@@ -316,10 +413,10 @@ void Registry::WriteValue(RegValue value) {
     throw RegistryError(failure);
   }
   // Start from the file as it is now, so that changes made since the key was opened survive.
-  std::optional<RegDocument> document = LoadRoot(root_);
+  std::optional<RegDocument> document = UpdateRoot(root_, [&](RegDocument& latest) {
+    SetRegValue(AddRegKey(latest, keyPath_), std::move(value));
+  });
   if (!document) throw RegistryError(failure);
-  SetRegValue(AddRegKey(*document, keyPath_), std::move(value));
-  if (!SaveRoot(root_, *document)) throw RegistryError(failure);
   document_ = std::move(*document);
 }
 

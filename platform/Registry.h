@@ -13,9 +13,18 @@
 // HKEY_LOCAL_MACHINE.reg. Key and value names compare case-insensitively (ASCII letters).
 //
 // Every change rewrites the whole file atomically (a temporary file in the same folder, flushed
-// to disk, then renamed over the old one), so a crash leaves the old file or the new one. A file
-// that cannot be parsed is renamed to "<file>.unreadable" (or "<file>.unreadable-2", ...; an
-// earlier one is never replaced) and the root reads as empty.
+// to disk, then renamed over the old one), so a crash leaves the old file or the new one and a
+// reader never sees a torn file. Each change reads, changes and writes the file under an
+// exclusive flock on "." + file name + ".lock" beside it, so writers in several processes take
+// turns and none loses another's values. A file that cannot be parsed is renamed to
+// "<file>.unreadable" (or "<file>.unreadable-2", ...; an earlier one is never replaced) and the
+// root reads as empty.
+//
+// Only a regular file is read: a FIFO or a device at the path (or where a link there leads)
+// leaves the root unusable and is not touched. A symbolic link at the path is written through:
+// the file it leads to is replaced and the link stays. A file without write permission (any
+// user's, root's too) is left as it is: the key opens for reading only, as one without write
+// access does. The replaced file keeps its permission bits.
 //
 // HKEY_CURRENT_USER's "\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders" always
 // exists: a value the file does not hold reads from the user's XDG folders where one
@@ -47,8 +56,9 @@ class Registry {  // a root, one open key, typed values
   void SetRootKey(RootKey root);  // closes an open key
   // A path starting with '\' starts at the root, any other is relative to the open key.
   // False when the key does not exist and may not be created, or cannot be created (also when
-  // its path holds a line break, which the file cannot store); with
-  // write access also when the registry's folder cannot be written.
+  // its path holds a line break, which the file cannot store), or the root's file cannot be
+  // read; with write access also when the registry's folder or the root's file cannot be
+  // written.
   bool OpenKey(const std::string& path, bool canCreate);
   void CloseKey();
 

@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,13 +9,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/RegFile.h"
 #include "tests/support/TestFiles.h"
 
 extern char** environ;
@@ -28,6 +34,8 @@ using platform::RootKey;
 namespace {
 
 constexpr char kSettingsKey[] = "\\SOFTWARE\\Brindlewick\\Quillmotion";
+
+using namespace std::chrono_literals;
 
 std::string ReadText(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -255,6 +263,219 @@ TEST_F(RegistryTest, WritesSurviveTheWriterBeingKilled) {
   }
   EXPECT_FALSE(fs::exists(Folder() / "HKEY_CURRENT_USER.reg.unreadable"));
   EXPECT_GT(roundsWithValue, 0);
+}
+
+// Waits up to `limit` for `pid` to end; its wait status, or -1 (after killing it) when it did not.
+int WaitOrKill(pid_t pid, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(10ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+TEST_F(RegistryTest, ConcurrentWritersInSeveralProcessesLoseNothing) {
+  const char* writerPath = std::getenv("QM_REGISTRY_WRITER");
+  ASSERT_NE(writerPath, nullptr);
+  constexpr int kValuesEach = 300;
+  std::vector<pid_t> writers;
+  for (const char* prefix : {"A", "B"}) {
+    std::string count = std::to_string(kValuesEach);
+    char* const arguments[] = {const_cast<char*>(writerPath), const_cast<char*>(prefix),
+                               count.data(), nullptr};
+    pid_t writer = 0;
+    ASSERT_EQ(posix_spawn(&writer, writerPath, nullptr, nullptr, arguments, environ), 0);
+    writers.push_back(writer);
+  }
+  for (pid_t writer : writers) {
+    const int status = WaitOrKill(writer, 300s);
+    ASSERT_NE(status, -1) << "a writer did not finish its " << kValuesEach << " writes";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+
+  Registry reader(RegistryAccess::Read);
+  ASSERT_TRUE(reader.OpenKey("\\Software\\Brindlewick\\Shared", false));
+  int missing = 0;
+  for (const char* prefix : {"A", "B"}) {
+    for (int number = 0; number < kValuesEach; ++number) {
+      const std::string name = prefix + std::to_string(number);
+      if (!reader.ValueExists(name)) {
+        ++missing;
+        continue;
+      }
+      EXPECT_EQ(reader.ReadInteger(name), static_cast<std::uint32_t>(number)) << name;
+    }
+  }
+  EXPECT_EQ(missing, 0) << "values lost between the two writers";
+  // Nothing is left behind but the file and its lock.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Folder())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{".HKEY_CURRENT_USER.reg.lock", "HKEY_CURRENT_USER.reg"}));
+}
+
+// A FIFO at the file's path would block a reader until some writer came; it and a device are no
+// settings file: the root cannot be used, and the entry stays as it is, not moved aside.
+TEST_F(RegistryTest, OnlyARegularFileIsOpened) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    fs::file_type kind;
+  } cases[] = {
+      {"a FIFO", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+       fs::file_type::fifo},
+      {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); },
+       fs::file_type::symlink},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    fs::create_directories(Folder());
+    entry.make(UserFile());
+
+    auto opened = std::async(std::launch::async, [] {
+      Registry reader(RegistryAccess::Read);
+      Registry writer(RegistryAccess::AllAccess);
+      return std::pair(reader.OpenKey("\\Software", false), writer.OpenKey("\\Software", true));
+    });
+    if (opened.wait_for(10s) != std::future_status::ready) {
+      // Give the blocked reader its end of file, so that the test ends.
+      close(open(UserFile().c_str(), O_WRONLY | O_NONBLOCK));
+      opened.wait();
+      FAIL() << "opening the key waited on the FIFO";
+    }
+    EXPECT_EQ(opened.get(), std::pair(false, false));
+    EXPECT_EQ(fs::symlink_status(UserFile()).type(), entry.kind);
+    EXPECT_FALSE(fs::exists(Folder() / "HKEY_CURRENT_USER.reg.unreadable"));
+    fs::remove(UserFile());
+  }
+}
+
+TEST_F(RegistryTest, LinkIsWrittenThroughToItsTarget) {
+  const fs::path target = root_ / "dotfiles" / "user.reg";
+  WriteText(target,
+            "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n"
+            "\"Old\"=dword:00000001\n");
+  fs::permissions(target, fs::perms(0644));
+  fs::create_directories(Folder());
+  fs::create_symlink("../../../dotfiles/user.reg", UserFile());  // relative to the link's folder
+  // A link whose target does not exist yet: the first write makes the target.
+  const fs::path newTarget = root_ / "dotfiles" / "machine.reg";
+  fs::create_symlink(newTarget, MachineFile());
+
+  for (RootKey root : {RootKey::CurrentUser, RootKey::LocalMachine}) {
+    Registry writer(RegistryAccess::AllAccess);
+    writer.SetRootKey(root);
+    ASSERT_TRUE(writer.OpenKey("\\Software", true));
+    writer.WriteInteger("New", 2);
+  }
+  EXPECT_EQ(fs::read_symlink(UserFile()), "../../../dotfiles/user.reg");
+  EXPECT_EQ(fs::read_symlink(MachineFile()), newTarget);
+  const std::string text = ReadText(target);
+  EXPECT_NE(text.find("\"Old\"=dword:00000001\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"New\"=dword:00000002\n"), std::string::npos) << text;
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+  EXPECT_NE(ReadText(newTarget).find("\"New\"=dword:00000002\n"), std::string::npos);
+}
+
+// As a key without write access: it can be read, but not opened for writing or written, and the
+// file keeps its bytes and its mode, for root too.
+TEST_F(RegistryTest, ReadOnlyFileIsLeftAsItIs) {
+  Registry early(RegistryAccess::AllAccess);
+  ASSERT_TRUE(early.OpenKey("\\Software\\Brindlewick", true));
+  early.WriteInteger("Kept", 5);
+  const std::string before = ReadText(UserFile());
+  fs::permissions(UserFile(), fs::perms(0444));
+
+  Registry writer(RegistryAccess::AllAccess);
+  EXPECT_FALSE(writer.OpenKey("\\Software\\Brindlewick", false));
+  EXPECT_FALSE(writer.OpenKey("\\Software\\Other", true));
+  EXPECT_THROW(early.WriteInteger("Kept", 6), RegistryError);  // opened before it became read-only
+
+  Registry reader(RegistryAccess::Read);
+  ASSERT_TRUE(reader.OpenKey("\\Software\\Brindlewick", false));
+  EXPECT_EQ(reader.ReadInteger("Kept"), 5u);
+  EXPECT_EQ(ReadText(UserFile()), before);
+  EXPECT_EQ(fs::status(UserFile()).permissions(), fs::perms(0444));
+}
+
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
+// The registry editor exports UTF-16LE with a BOM; other editors save UTF-8 with a BOM. Both read
+// as 8-bit text and are written back in our own form.
+TEST_F(RegistryTest, FilesWithAByteOrderMarkAreRead) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-16LE", Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                           u"[HKEY_CURRENT_USER\\Software\\Test]\r\n"
+                           u"\"Name\"=\"caf\u00e9 \u20ac\"\r\n"
+                           u"\"Number\"=dword:00000007\r\n")},
+      {"UTF-8",
+       "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+       "[HKEY_CURRENT_USER\\Software\\Test]\r\n"
+       "\"Name\"=\"caf\xC3\xA9 \xE2\x82\xAC\"\r\n"
+       "\"Number\"=dword:00000007\r\n"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    WriteText(UserFile(), entry.bytes);
+    Registry registry(RegistryAccess::AllAccess);
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Test", false));
+    EXPECT_EQ(registry.ReadString("Name"), "caf\xE9 ?");
+    EXPECT_EQ(registry.ReadInteger("Number"), 7u);
+    registry.WriteInteger("Number", 8);
+    EXPECT_EQ(ReadText(UserFile()),
+              "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n\n"
+              "[HKEY_CURRENT_USER\\Software\\Test]\n"
+              "\"Name\"=\"caf\xE9 ?\"\n\"Number\"=dword:00000008\n\n");
+  }
+}
+
+TEST(RegFile, DecodingAndRepeatedNames) {
+  using platform::ParseRegText;
+  const std::string header = "Windows Registry Editor Version 5.00\n";
+  // Keys and values named twice, in any case, are one: the last value wins, the first spelling
+  // stays.
+  const auto merged = ParseRegText(header +
+                                       "[HKEY_CURRENT_USER\\A]\n\"x\"=dword:00000001\n"
+                                       "[hkey_current_user\\a]\n\"X\"=dword:00000002\n",
+                                   "HKEY_CURRENT_USER");
+  ASSERT_TRUE(merged);
+  ASSERT_EQ(merged->keys.size(), 1u);
+  EXPECT_EQ(merged->keys[0].path, "A");
+  ASSERT_EQ(merged->keys[0].values.size(), 1u);
+  EXPECT_EQ(merged->keys[0].values[0].name, "x");
+  EXPECT_EQ(merged->keys[0].values[0].data, std::string("\2\0\0\0", 4));
+
+  // An odd byte count after a UTF-16LE BOM is no UTF-16 text.
+  EXPECT_FALSE(
+      ParseRegText(Utf16Le(u"Windows Registry Editor Version 5.00\n") + "x", "HKEY_CURRENT_USER"));
+  // A surrogate pair is one character beyond 0xFF, and malformed UTF-8 reads byte by byte as '?'.
+  const std::string body = "[HKEY_CURRENT_USER\\K]\n\"v\"=\"";
+  const auto utf16 = ParseRegText(
+      Utf16Le(
+          u"Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\K]\n\"v\"=\"\U0001F600\"\n"),
+      "HKEY_CURRENT_USER");
+  const auto utf8 = ParseRegText("\xEF\xBB\xBF" + header + body + "\xC3\x28\xE0\x80\xAF\"\n",
+                                 "HKEY_CURRENT_USER");
+  ASSERT_TRUE(utf16 && utf8);
+  EXPECT_EQ(utf16->keys[0].values[0].data, "?");
+  EXPECT_EQ(utf8->keys[0].values[0].data, "?(???");
 }
 
 }  // namespace
