@@ -878,9 +878,10 @@ void MainWindowTest::closingWhileConvertingAsksFirst() {
   QCOMPARE(dialogs_.messages.size(), 2);
   QVERIFY(!form_->isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(RunningChildConverters().isEmpty(), 10000);
-  // Nothing more is asked: no save dialog for the killed conversion.
+  // Nothing more is asked: no save dialog for the killed conversion, and nothing of it left.
   QTest::qWait(300);
   QVERIFY(dialogs_.saveRequests.empty());
+  QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("long.avi"))));
   QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
   form_.reset();
 }
