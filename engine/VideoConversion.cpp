@@ -72,7 +72,7 @@ class OutputReservation {
   }
 
   const std::string& Path() const { return path_; }
-  // The name now holds the result, or a converter still running may yet write it.
+  // The name now holds the result.
   void Keep() { kept_ = true; }
 
  private:
@@ -192,15 +192,13 @@ bool TVideoConversion::RunCycle() {
     Unpublish unpublish{*this};
     // EndRequested may have come before the runner was there to cancel.
     if (Terminated()) console.Cancel();
+    // An event handler's error (or EndAll while the worker waits for one) ends the body from
+    // here, and the placeholder goes with it: the converter, its output cut off, ends at its
+    // next status line without having written the file.
     try {
       exit = console.Run(converterPath_, arguments);
     } catch (const ConsoleStartError& error) {
       cannotBegin = error.what();
-    } catch (...) {
-      // An event handler failed and ends the body: the converter was left running and may
-      // still write its output there.
-      output->Keep();
-      throw;
     }
   }
   if (!cannotBegin.empty()) {

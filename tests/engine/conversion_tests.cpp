@@ -334,6 +334,26 @@ TEST_F(VideoConversion, HandlerErrorEndsAndFreesTheWorker) {
 
   EXPECT_EQ(events.names, std::vector<std::string>{"start"});
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(converter).parent_path() / "ran"));
+
+  // An error in the middle of the run: the worker does not wait for the converter, which is
+  // cut off, and leaves no placeholder behind.
+  auto* failing = new TVideoConversion(Converter("pid pause:120000 output:10"));
+  Events failingEvents;
+  failingEvents.Wire(*failing);
+  pid_t converterPid = 0;
+  failing->OnProgress = [&](TVideoConversion&, const std::string& chunk) {
+    failingEvents.Record("progress");
+    converterPid = std::stoi(chunk.substr(4));
+    throw std::runtime_error("handler failed");
+  };
+  failing->Start(input, ConversionParams{});
+  const bool freed = WaitFor([] { return platform::WorkerThread::LiveCount() == 0; });
+  ASSERT_NE(converterPid, 0);
+  kill(converterPid, SIGKILL);  // it would otherwise pause for two minutes
+  ASSERT_TRUE(freed) << "the worker still waits for its converter";
+  EXPECT_EQ(failingEvents.names, (std::vector<std::string>{"start", "progress"}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "clip.avi"));
+  EXPECT_TRUE(WaitFor(NoChildLeft)) << "the converter was not reaped";
 }
 
 TEST_F(VideoConversion, AwkwardPathReachesTheConverterExactly) {
