@@ -1,9 +1,15 @@
 #include "app/Unit1.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -23,8 +29,8 @@
 #include "app/UserDialogs.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
+#include "platform/UniqueFd.h"
 #include "system/ProcessTerminator.h"
-#include "system/ShellFolders.h"
 #include "text/PatternMatcher.h"
 #include "ui_Unit1.h"
 #include "update/Unit8.h"
@@ -38,8 +44,6 @@ constexpr int kBlinkPauseMs = 200;
 constexpr int kMoveSettleMs = 300;
 constexpr int kRadioOriginal = 0;
 constexpr int kRadioCustom = 1;
-// Enough of the converter's output to hold its last complete line.
-constexpr std::size_t kOutputTailBytes = 4096;
 
 QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text); }
 std::string ToLocal(const QString& text) { return QFile::encodeName(text).toStdString(); }
@@ -47,6 +51,33 @@ std::string ToLocal(const QString& text) { return QFile::encodeName(text).toStdS
 bool IsExistingFile(const std::string& path) {
   std::error_code error;
   return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+// A regular file under this very name: not a link, a pipe or a device.
+bool IsPlainFile(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool WriteAll(int fd, const QByteArray& data) {
+  for (qsizetype done = 0; done < data.size();) {
+    const ssize_t written =
+        write(fd, data.constData() + done, static_cast<std::size_t>(data.size() - done));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
+// A dialog opens next time where the user last chose a file, if that folder is there.
+void RememberFolderOf(const QString& chosen, QString& folder) {
+  if (chosen.isEmpty()) return;
+  const QFileInfo info(chosen);
+  const QString chosenFolder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+  if (QFileInfo(chosenFolder).isDir()) folder = chosenFolder;
 }
 
 // The option code of a combo box: its item index when it names an option, else 0.
@@ -136,12 +167,10 @@ void TForm1::FormCreate() {
   Shared().ready = true;
   created_ = true;
 
-  try {
-    const std::string systemDrive = ShellFolderPath(20);
-    dialogFolder_ = FromLocal(systemDrive.empty() ? std::string("/") : systemDrive);
-  } catch (const std::exception&) {
-    // The dialogs then open in their own default folder.
-  }
+  // The user's home is the place of their own that they can always write, which the save
+  // dialog's proposed name needs.
+  openFolder_ = QDir::homePath();
+  saveFolder_ = openFolder_;
 }
 
 void TForm1::FormShow() {
@@ -260,13 +289,14 @@ void TForm1::BtnOpenFLVClick() {
   Shared().currentInput.clear();
   FileDialogRequest request;
   request.title = QStringLiteral("Open FLV file");
-  request.folder = dialogFolder_;
+  request.folder = openFolder_;
   request.filter = QString::fromLatin1(config::kOpenDialogFilter.data(),
                                        static_cast<qsizetype>(config::kOpenDialogFilter.size()));
   const std::optional<QString> chosen = CurrentUserDialogs().OpenFile(this, request);
   if (!chosen) return;
 
   repaint();
+  RememberFolderOf(*chosen, openFolder_);
   const std::string input = ToLocal(*chosen);
   if (!IsExistingFile(input)) return;
   Shared().currentInput = input;
@@ -275,7 +305,12 @@ void TForm1::BtnOpenFLVClick() {
 }
 
 void TForm1::BtnConvertClick() {
-  if (Shared().ready) StartConversion(Shared().currentInput);
+  // The click itself locks Open and Convert, so a second click, however quick, finds Convert
+  // off and cannot start a second conversion.
+  if (!Shared().ready || !ui->BtnConvert->isEnabled()) return;
+  ui->BtnConvert->setEnabled(false);
+  ui->BtnOpenFLV->setEnabled(false);
+  StartConversion(Shared().currentInput);
 }
 
 void TForm1::StartConversion(const std::string& input) {
@@ -294,7 +329,9 @@ void TForm1::StartConversion(const std::string& input) {
   try {
     worker->Start(input, convParams_);
   } catch (const std::exception&) {
-    // Nothing to show: the window stays as it was and the user may try again.
+    // Nothing to show: the window goes back to how it was and the user may try again.
+    ui->BtnOpenFLV->setEnabled(true);
+    ui->BtnConvert->setEnabled(IsExistingFile(input));
   }
 }
 
@@ -308,15 +345,11 @@ void TForm1::OnConversionStart(TVideoConversion&) {
   SetControlsEnabled(false);
   SetStatusText(QStringLiteral(" Begin conversion"), true);
   progress::Reset();
-  converterOutputTail_.clear();
+  convertedFile_.clear();
 }
 
 void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
   if (closed_) return;
-  converterOutputTail_ += chunk;
-  if (converterOutputTail_.size() > kOutputTailBytes)
-    converterOutputTail_.erase(0, converterOutputTail_.size() - kOutputTailBytes);
-
   const progress::ProgressView view = progress::TrackChunk(chunk);
   ui->Gauge1->setValue(view.gaugeValue);
   ui->Gauge1->repaint();
@@ -326,18 +359,21 @@ void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
 void TForm1::OnConversionFinish(TVideoConversion& sender) {
   if (closed_) return;
   progress::Release();
-  // A converter that wrote nothing has failed, whatever its end looked like.
-  const std::string output = sender.OutputPath();
-  std::error_code error;
-  if (!IsExistingFile(output) || std::filesystem::file_size(output, error) == 0 || error) {
-    ReportConversionFailure(LastConverterLine());
+  const ConversionResult& result = sender.Result();
+  if (!result.succeeded) {
+    ReportConversionFailure(result.failureReason);
     return;
   }
+  convertedFile_ = sender.OutputPath();
 
   ui->Gauge1->setValue(100);
   ui->Gauge1->repaint();
   Shared().running = false;
-  SetStatusText(QStringLiteral(" End conversion"), true);
+  // A shorter result than the input is then no surprise.
+  SetStatusText(result.damagedPartsSkipped
+                    ? QStringLiteral(" End conversion (damaged parts skipped)")
+                    : QStringLiteral(" End conversion"),
+                true);
   PlayCompletionSound();
   SetControlsEnabled(true);
   ui->BtnConvert->setEnabled(false);
@@ -363,24 +399,9 @@ void TForm1::ReportConversionFailure(const std::string& reason) {
   ui->BtnConvert->setEnabled(false);
 }
 
-std::string TForm1::LastConverterLine() const {
-  const std::string& text = converterOutputTail_;
-  std::size_t end = text.size();
-  while (end > 0) {
-    const std::size_t start = text.find_last_of("\r\n", end - 1);
-    const std::size_t first = start == std::string::npos ? 0 : start + 1;
-    std::string line = text.substr(first, end - first);
-    const auto notBlank = [](unsigned char c) { return c > ' '; };
-    const auto head = std::find_if(line.begin(), line.end(), notBlank);
-    const auto tail = std::find_if(line.rbegin(), line.rend(), notBlank).base();
-    if (head < tail) return std::string(head, tail);
-    if (start == std::string::npos) break;
-    end = start;
-  }
-  return {};
-}
-
 std::string TForm1::DefaultOutputName(const std::string& input) const {
+  // The worker's own choice of name, which is not the first one when that was taken.
+  if (!convertedFile_.empty() && input == Shared().currentInput) return convertedFile_;
   return ConversionOutputPath(input, 0);
 }
 
@@ -388,26 +409,33 @@ void TForm1::SaveConvertedFile() {
   const std::string converted = DefaultOutputName(Shared().currentInput);
   FileDialogRequest request;
   request.title = QStringLiteral("Save file");
-  request.folder = dialogFolder_;
   request.filter = QStringLiteral("AVI files|*.avi");
   request.proposedName = FromLocal(std::filesystem::path(converted).filename().string());
   request.defaultSuffix = QStringLiteral("avi");
-  const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(this, request);
-  if (!chosen) return;
-
-  repaint();
-  if (chosen->isEmpty()) return;
-  const std::string target = ToLocal(*chosen);
-  if (const std::error_code error = MoveFileNoReplace(converted, target)) {
+  // Until the file is saved or the user gives up: a name that cannot be used says why and
+  // the dialog comes again.
+  for (;;) {
+    request.folder = saveFolder_;
+    const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(this, request);
+    if (chosen) repaint();
+    if (!chosen || chosen->isEmpty()) {
+      SetStatusText(
+          QStringLiteral(" Not saved: the converted file stays at ") + FromLocal(converted), false);
+      return;
+    }
+    RememberFolderOf(*chosen, saveFolder_);
+    const std::error_code error = MoveFileNoReplace(converted, ToLocal(*chosen));
+    if (!error) break;
     const QString reason = error == std::errc::file_exists
                                ? QStringLiteral("a file of that name already exists")
                                : FromLocal(error.message());
-    ShowMessageBox(QStringLiteral("The file could not be saved as %1: %2.\rThe converted file "
-                                  "stays at %3.")
-                       .arg(*chosen, reason, FromLocal(converted)),
+    ShowMessageBox(QStringLiteral("The file could not be saved as %1: %2.\rPlease choose another "
+                                  "name or folder.")
+                       .arg(*chosen, reason),
                    MessageKind::Error, MessageButtons::Ok);
-    return;
+    request.proposedName = QFileInfo(*chosen).fileName();
   }
+  convertedFile_.clear();
   SetStatusText(QStringLiteral(" File saved"), false);
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
@@ -464,25 +492,36 @@ std::string TForm1::SoundFilePath() const {
 }
 
 void TForm1::WriteSoundFile() const {
-  // A sound that cannot be written simply does not play.
+  // Only ever a new regular file: whatever has the name already (the user's own sound, a
+  // link, a pipe) is left alone, and nothing is opened through a link. A sound that cannot be
+  // written simply does not play.
   QFile chime(QStringLiteral(":/sound.wav"));
-  QFile target(FromLocal(SoundFilePath()));
-  if (!chime.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return;
-  target.write(chime.readAll());
+  if (!chime.open(QIODevice::ReadOnly)) return;
+  const QByteArray sound = chime.readAll();
+  const std::string path = SoundFilePath();
+  platform::UniqueFd target(
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
+  if (!target.IsOpen()) return;
+  const bool written = WriteAll(target.Get(), sound);
+  const std::error_code closeError = target.Close();
+  if (written && !closeError) return;
+  // A cut-off sound is worse than none; the file is the one just made here.
+  unlink(path.c_str());
 }
 
-void TForm1::CheckBoxSoundClick() {
-  if (!IsExistingFile(SoundFilePath())) WriteSoundFile();
-}
+void TForm1::CheckBoxSoundClick() { WriteSoundFile(); }
 
 void TForm1::PlayCompletionSound() {
   if (!ui->CheckBoxSound->isChecked()) return;
-  // Playback errors (no audio device, a missing file) are only reported through the effect's
-  // status, which nothing waits for.
+  // Something else than a plain file of that name (a link, a pipe that would never end) is
+  // not the program's sound.
+  const std::string path = SoundFilePath();
+  if (!IsPlainFile(path)) return;
+  // Playback errors (no audio device, a damaged file) are only reported through the
+  // effect's status, which nothing waits for.
   if (!MediaPlayer1) MediaPlayer1 = new QSoundEffect(this);
   MediaPlayer1->stop();
-  MediaPlayer1->setSource(QUrl::fromLocalFile(FromLocal(SoundFilePath())));
+  MediaPlayer1->setSource(QUrl::fromLocalFile(FromLocal(path)));
   MediaPlayer1->play();
 }
 

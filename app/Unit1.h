@@ -76,7 +76,6 @@ class TForm1 : public QWidget {
   void FocusBlink(QWidget* button);
   int RadioVidSizeIndex() const;
   void ReportConversionFailure(const std::string& reason);
-  std::string LastConverterLine() const;
   std::string SoundFilePath() const;
   void WriteSoundFile() const;
   void PlayCompletionSound();
@@ -85,10 +84,12 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui;
   QButtonGroup radioVidSizeEntries_;
   std::string appDir_;
-  QString dialogFolder_;
+  // Where each file dialog opens: the user's home at first, then the folder last used.
+  QString openFolder_;
+  QString saveFolder_;
   ConversionParams convParams_;
   TVideoConversion* currentWorker_ = nullptr;  // ends with the workers, never deleted here
-  std::string converterOutputTail_;            // the converter's latest output, for errors
+  std::string convertedFile_;                  // the file the last conversion made; empty when none
 
   QTimer* TimerUpdate = nullptr;
   std::unique_ptr<UpdateCheck> updateCheck_;

@@ -1,10 +1,56 @@
 #include "app/UserDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace {
+
+// Qt's own save dialog reads its name field as a list of quoted names, so a name holding a
+// double quote comes back as another file. This one takes the text typed (or put there by
+// a click on a file) as one name, literally, in the folder shown.
+class LiteralSaveDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  // The path accepted; empty before.
+  const QString& ChosenPath() const { return chosen_; }
+
+  void accept() override {
+    QLineEdit* nameField = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (nameField == nullptr) {
+      // A Qt without that field: its own reading is the best there is.
+      QFileDialog::accept();
+      const QStringList files = selectedFiles();
+      chosen_ = files.isEmpty() ? QString() : files.first();
+      return;
+    }
+    const QString typed = nameField->text();
+    if (typed.isEmpty()) return;
+    QString path = QDir(directory()).absoluteFilePath(typed);
+    // "~/..." is the home folder, as in Qt's own reading, unless such a name is really here.
+    if ((typed == QStringLiteral("~") || typed.startsWith(QStringLiteral("~/"))) &&
+        !QFileInfo::exists(path))
+      path = QDir::homePath() + typed.mid(1);
+    const QFileInfo info(path);
+    if (info.isDir()) {
+      // A folder's name opens the folder, as in the platform's dialogs.
+      setDirectory(path);
+      nameField->clear();
+      return;
+    }
+    if (!defaultSuffix().isEmpty() && !info.fileName().contains(QLatin1Char('.')))
+      path += QLatin1Char('.') + defaultSuffix();
+    chosen_ = path;
+    QDialog::accept();
+  }
+
+ private:
+  QString chosen_;
+};
 
 // The skinned Qt dialogs. The file dialogs are Qt's own rather than the desktop's so that
 // they wear the application's style sheet.
@@ -40,7 +86,7 @@ class SkinnedDialogs final : public UserDialogs {
   }
 
   std::optional<QString> SaveFile(QWidget* owner, const FileDialogRequest& request) override {
-    QFileDialog dialog(owner, request.title, request.folder);
+    LiteralSaveDialog dialog(owner, request.title, request.folder);
     // The program never replaces an existing file, so asking whether to would mislead.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -48,7 +94,8 @@ class SkinnedDialogs final : public UserDialogs {
     dialog.setNameFilters(NameFiltersFrom(request.filter));
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.proposedName);
-    return Run(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.ChosenPath();
   }
 
  private:

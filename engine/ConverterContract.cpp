@@ -58,18 +58,17 @@ std::string_view Stem(std::string_view path) {
 
 }  // namespace
 
-std::string ConversionOutputPath(const std::string& inputPath, std::uint8_t outputFormat) {
-  const FormatEntry& format = Format(outputFormat);
-  const std::string stem(Stem(inputPath));
-  std::string output = stem + std::string(format.extension);
-  if (output == inputPath) output = stem + " (converted)" + std::string(format.extension);
-  return output;
+std::string ConversionOutputPath(const std::string& inputPath, std::uint8_t outputFormat,
+                                 unsigned copy) {
+  const std::string extension(Format(outputFormat).extension);
+  std::string stem(Stem(inputPath));
+  if (stem + extension == inputPath) stem += " (converted)";
+  if (copy > 1) stem += " (" + std::to_string(copy) + ")";
+  return stem + extension;
 }
 
 std::string BuildConverterArguments(const std::string& inputPath, const ConversionParams& params,
-                                    std::string& outputPath) {
-  outputPath = ConversionOutputPath(inputPath, params.outputFormat);
-
+                                    const std::string& outputPath) {
   std::string text = "-i \"" + platform::EscapeInsideQuotes(inputPath) + "\"";
   for (const std::string_view option : {
            Format(params.outputFormat).option,
@@ -85,4 +84,41 @@ std::string BuildConverterArguments(const std::string& inputPath, const Conversi
   }
   text += " -y \"" + platform::EscapeInsideQuotes(outputPath) + "\"";
   return text;
+}
+
+namespace {
+
+constexpr std::string_view kErrorPrefix = "Error: ";
+constexpr std::string_view kWarningPrefix = "Warning: ";
+// Enough of one line to show as a reason; a longer one (no line end for a long time) is cut.
+constexpr std::size_t kLongestLineKept = 4096;
+
+}  // namespace
+
+void ConverterOutputLines::Feed(std::string_view chunk) {
+  for (const char c : chunk) {
+    if (c == '\r' || c == '\n') {
+      if (!current_.empty()) LineEnded(current_);
+      current_.clear();
+    } else if (current_.size() < kLongestLineKept) {
+      current_ += c;
+    }
+  }
+}
+
+std::string ConverterOutputLines::LastErrorLine() const {
+  // A converter killed while it printed its error has still said what went wrong.
+  if (current_.starts_with(kErrorPrefix)) return current_;
+  return lastError_;
+}
+
+bool ConverterOutputLines::Warned() const {
+  return warned_ || current_.starts_with(kWarningPrefix);
+}
+
+void ConverterOutputLines::LineEnded(const std::string& line) {
+  if (line.starts_with(kErrorPrefix))
+    lastError_ = line;
+  else if (line.starts_with(kWarningPrefix))
+    warned_ = true;
 }

@@ -21,16 +21,35 @@ struct ConversionParams {
 // the last "\\", "/" or ":") replaced by the format's, or the format's appended when there is
 // none; format 4 only removes it. A format code beyond the table gives ".avi".
 // When that path would be the input itself, " (converted)" goes before the new extension, so
-// the converter never overwrites the file it reads. The worker and the main window's
-// DefaultOutputName both take the name from here.
-std::string ConversionOutputPath(const std::string& inputPath, std::uint8_t outputFormat);
+// the converter never overwrites the file it reads. Copy n > 1 puts " (n)" before the new
+// extension too: the names the worker tries in turn, 1, 2, 3, ..., until one is free.
+std::string ConversionOutputPath(const std::string& inputPath, std::uint8_t outputFormat,
+                                 unsigned copy = 1);
 
 // The converter's argument text, in this order:
 //   -i "<input>" <format> <resolution> <frame rate> <video bit rate> <channels> <sample rate>
 //   <audio bit rate> -y "<output>"
-// with one blank between slots, so options left out show as runs of blanks. Sets outputPath to
-// ConversionOutputPath first. Each path is escaped inside its quotes so that the console
-// split gives back exactly that path (names with a double quote or a trailing backslash are
-// the only ones that change).
+// with one blank between slots, so options left out show as runs of blanks. Each path is
+// escaped inside its quotes so that the console split gives back exactly that path (names
+// with a double quote or a trailing backslash are the only ones that change).
 std::string BuildConverterArguments(const std::string& inputPath, const ConversionParams& params,
-                                    std::string& outputPath);
+                                    const std::string& outputPath);
+
+// What the converter's console output says beyond progress: its lines beginning "Error: "
+// report why a run failed, its lines beginning "Warning: " that damaged parts of the input
+// were skipped. Fed the raw chunks in order; lines end at CR or LF, and may be split across
+// chunks.
+class ConverterOutputLines {
+ public:
+  void Feed(std::string_view chunk);
+  // The last complete or unfinished error line, whole; empty when there was none.
+  std::string LastErrorLine() const;
+  bool Warned() const;
+
+ private:
+  void LineEnded(const std::string& line);
+
+  std::string current_;  // the unfinished line, as much of it as is kept
+  std::string lastError_;
+  bool warned_ = false;
+};

@@ -1,11 +1,16 @@
 #include "engine/VideoConversion.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/VirtualConsole.h"
+#include "platform/UniqueFd.h"
 
 namespace {
 
@@ -15,9 +20,85 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+// A regular file with data under this very name (a link does not count).
 bool FileHasData(const std::string& path) {
   struct stat status {};
-  return stat(path.c_str(), &status) == 0 && status.st_size > 0;
+  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+}
+
+// The worker that holds the program's one conversion slot.
+std::mutex runningMutex;
+const TVideoConversion* runningWorker = nullptr;
+
+// No name could be taken for the output.
+struct ReservationError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The output's name, taken by creating it empty and exclusively: a file of that name that
+// exists, or appears while the converter runs, is never the converter's to overwrite.
+class OutputReservation {
+ public:
+  // Takes the first free name of the output's copies; throws ReservationError saying why none
+  // could be taken.
+  OutputReservation(const std::string& inputPath, std::uint8_t outputFormat) {
+    constexpr unsigned kCopiesTried = 9999;
+    for (unsigned copy = 1; copy <= kCopiesTried; ++copy) {
+      const std::string path = ConversionOutputPath(inputPath, outputFormat, copy);
+      // O_EXCL also refuses a link of that name, dangling or not, without following it.
+      platform::UniqueFd placeholder(
+          open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+      if (!placeholder.IsOpen()) {
+        if (errno == EEXIST) continue;
+        throw ReservationError("cannot create " + path + ": " + std::strerror(errno));
+      }
+      struct stat status {};
+      if (fstat(placeholder.Get(), &status) != 0) {
+        const int error = errno;
+        unlink(path.c_str());  // just made by us, and nobody else knows the name yet
+        throw ReservationError("cannot create " + path + ": " + std::strerror(error));
+      }
+      path_ = path;
+      device_ = status.st_dev;
+      inode_ = status.st_ino;
+      return;
+    }
+    throw ReservationError("no free name for the converted file beside " + inputPath);
+  }
+  OutputReservation(const OutputReservation&) = delete;
+  OutputReservation& operator=(const OutputReservation&) = delete;
+  ~OutputReservation() {
+    if (!kept_) RemoveIfUntouched();
+  }
+
+  const std::string& Path() const { return path_; }
+  // The name now holds the result.
+  void Keep() { kept_ = true; }
+
+ private:
+  // Removes the placeholder when it is still the empty file made here; anything else under
+  // the name (a converter's output, a file put there since) stays.
+  void RemoveIfUntouched() {
+    struct stat status {};
+    if (lstat(path_.c_str(), &status) != 0) return;  // gone already
+    if (status.st_dev != device_ || status.st_ino != inode_ || status.st_size != 0) return;
+    // Between the look and the removal only a rename onto the name could swap the file;
+    // nothing here is waiting for that name, so the narrow window is accepted.
+    unlink(path_.c_str());
+  }
+
+  std::string path_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  bool kept_ = false;
+};
+
+// Why a converter that printed no error line failed.
+std::string PlainReason(const ConsoleExit& exit) {
+  if (exit.signalled)
+    return "the converter stopped unexpectedly (signal " + std::to_string(exit.signal) + ")";
+  if (exit.code != 0) return "the converter ended with exit code " + std::to_string(exit.code);
+  return "the converter wrote no output";
 }
 
 }  // namespace
@@ -27,13 +108,20 @@ TVideoConversion::TVideoConversion(std::string converterPath)
   SetFreeOnTerminate(true);
 }
 
-TVideoConversion::~TVideoConversion() = default;
+TVideoConversion::~TVideoConversion() { LeaveRunningSlot(); }
 
 void TVideoConversion::Start(const std::string& inputPath, const ConversionParams& params) {
   if (!FileExists(converterPath_))
     throw std::runtime_error("Missing some files. Please reinstall the application.");
-  if (busy_) throw std::runtime_error("An another video is being converted");
-  if (!FileExists(inputPath)) throw std::runtime_error("Input Video do not exists");
+  {
+    std::lock_guard lock(runningMutex);
+    if (busy_ || runningWorker != nullptr)
+      throw std::runtime_error("An another video is being converted");
+    if (!FileExists(inputPath)) throw std::runtime_error("Input Video do not exists");
+    // Set here too, not only by the thread: a second Start before the thread runs is refused.
+    runningWorker = this;
+    busy_ = true;
+  }
 
   inputPath_ = inputPath;
   {
@@ -41,8 +129,6 @@ void TVideoConversion::Start(const std::string& inputPath, const ConversionParam
     outputPath_.clear();
   }
   params_ = params;
-  // Set here too, not only by the thread: a second Start before the thread runs is refused.
-  busy_ = true;
   Resume();
 }
 
@@ -51,7 +137,17 @@ std::string TVideoConversion::OutputPath() const {
   return outputPath_;
 }
 
+void TVideoConversion::LeaveRunningSlot() {
+  std::lock_guard lock(runningMutex);
+  if (runningWorker == this) runningWorker = nullptr;
+}
+
 void TVideoConversion::Execute() {
+  // However the body ends (failure, an event handler's error, EndAll), the slot is free again.
+  struct Leave {
+    TVideoConversion& worker;
+    ~Leave() { worker.LeaveRunningSlot(); }
+  } leave{*this};
   for (;;) {
     if (Terminated() || !RunCycle()) return;
     Suspend();
@@ -60,20 +156,28 @@ void TVideoConversion::Execute() {
 
 bool TVideoConversion::RunCycle() {
   lastChunk_.clear();
+  outputLines_ = ConverterOutputLines();
+  result_ = ConversionResult();
   busy_ = true;
   if (OnStart) Synchronize([this] { OnStart(*this); });
 
-  std::string outputPath;
+  std::optional<OutputReservation> output;
+  ConsoleExit exit;
+  std::string cannotBegin;
   try {
+    output.emplace(inputPath_, params_.outputFormat);
+  } catch (const ReservationError& error) {
+    cannotBegin = error.what();
+  }
+  if (cannotBegin.empty()) {
+    const std::string arguments = BuildConverterArguments(inputPath_, params_, output->Path());
+    {
+      std::lock_guard lock(outputPathMutex_);
+      outputPath_ = output->Path();
+    }
     TVirtualConsole console;
     console.SetOutputListener(
         [this](TVirtualConsole&, const std::string& chunk) { RelayOutput(chunk); });
-    const std::string arguments = BuildConverterArguments(inputPath_, params_, outputPath);
-    {
-      std::lock_guard lock(outputPathMutex_);
-      outputPath_ = outputPath;
-    }
-
     struct Unpublish {
       TVideoConversion& worker;
       ~Unpublish() {
@@ -88,33 +192,46 @@ bool TVideoConversion::RunCycle() {
     Unpublish unpublish{*this};
     // EndRequested may have come before the runner was there to cancel.
     if (Terminated()) console.Cancel();
-    console.Run(converterPath_, arguments);
-  } catch (const ConsoleStartError& error) {
-    // The runner is gone by now; busy stays set and the worker ends and frees itself.
-    if (OnFailure) {
-      const std::string message = error.what();
-      Synchronize([this, &message] { OnFailure(*this, message); });
+    // An event handler's error (or EndAll while the worker waits for one) ends the body from
+    // here, and the placeholder goes with it: the converter, its output cut off, ends at its
+    // next status line without having written the file.
+    try {
+      exit = console.Run(converterPath_, arguments);
+    } catch (const ConsoleStartError& error) {
+      cannotBegin = error.what();
     }
+  }
+  if (!cannotBegin.empty()) {
+    // Busy stays set and the worker ends and frees itself; the placeholder goes first.
+    output.reset();
+    if (OnFailure) Synchronize([this, &cannotBegin] { OnFailure(*this, cannotBegin); });
     return false;
   }
-  // A run cut short by EndAll is no result: nothing is deleted and no event is delivered.
+  // A run cut short by EndAll is no result: no event is delivered, and the placeholder goes.
   if (Terminated()) return false;
 
-  if (deleteSource) {
+  result_.succeeded = exit.Succeeded() && FileHasData(output->Path());
+  result_.damagedPartsSkipped = outputLines_.Warned();
+  if (result_.succeeded) {
+    output->Keep();
     // The outcome of the deletion is not examined: either way the cycle is over.
-    if (FileHasData(outputPath))
-      unlink(inputPath_.c_str());
-    else
-      unlink(outputPath.c_str());
+    if (deleteSource) unlink(inputPath_.c_str());
+  } else {
+    result_.failureReason = outputLines_.LastErrorLine();
+    if (result_.failureReason.empty()) result_.failureReason = PlainReason(exit);
+    output.reset();
   }
 
   if (OnFinish) Synchronize([this] { OnFinish(*this); });
+  // The slot first: once this worker is seen idle, another may start.
+  LeaveRunningSlot();
   busy_ = false;
   return true;
 }
 
 void TVideoConversion::RelayOutput(const std::string& chunk) {
   lastChunk_ = chunk;
+  outputLines_.Feed(chunk);
   if (OnProgress) Synchronize([this] { OnProgress(*this, lastChunk_); });
 }
 

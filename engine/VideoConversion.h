@@ -10,6 +10,17 @@
 
 class TVirtualConsole;
 
+// What one cycle came to, for OnFinish.
+struct ConversionResult {
+  // The converter exited by itself with status 0 and the output is a non-empty file.
+  bool succeeded = false;
+  // When not: the converter's last error line, else a plain reason ("the converter stopped
+  // unexpectedly (signal 9)").
+  std::string failureReason;
+  // The converter skipped damaged parts of the input (its output may be shorter).
+  bool damagedPartsSkipped = false;
+};
+
 // The thread that performs conversions: each Start runs the converter once on the input and
 // relays its output. Events arrive on the main thread (which must run a Qt event loop) while
 // the worker waits for each to return, so they never overlap.
@@ -19,9 +30,16 @@ class TVirtualConsole;
 //   worker->OnStart = ...; worker->OnProgress = ...; worker->OnFinish = ...;
 //   worker->OnFailure = ...;
 //   worker->Start(input, params);   // throws std::runtime_error when it cannot start
-// A cycle delivers OnStart, OnProgress per chunk, then OnFinish, and parks the worker until
-// the next Start. When the converter cannot be started the worker delivers OnFailure (and no
-// OnFinish), ends and frees itself; an error thrown by an event handler ends and frees it too.
+// A cycle delivers OnStart, OnProgress per chunk, then OnFinish (whose Result() tells whether
+// the conversion succeeded), and parks the worker until the next Start. When the conversion
+// cannot begin (no output name can be reserved, or the converter cannot be started) the worker
+// delivers OnFailure (and no OnFinish), ends and frees itself; an error thrown by an event
+// handler ends and frees it too. One conversion runs at a time in the whole program.
+//
+// The output never replaces a file: the worker takes the first name of ConversionOutputPath's
+// copies 1, 2, 3, ... that does not exist, by creating it empty and exclusively, before the
+// converter is told to overwrite it. A cycle that does not succeed removes that empty file
+// again, if it is still the one the worker made.
 //
 // Ending: when the program closes, the main window calls TVideoConversion::EndAll() on the
 // main thread (in its close handler, not from inside a conversion event), before the
@@ -38,17 +56,20 @@ class TVideoConversion : public platform::WorkerThread {
   std::function<void(TVideoConversion&)> OnStart;
   std::function<void(TVideoConversion&)> OnFinish;
   std::function<void(TVideoConversion&, const std::string& chunk)> OnProgress;
-  // The converter could not be started: delivered on the main thread instead of OnFinish.
+  // The conversion could not begin: delivered on the main thread instead of OnFinish.
   std::function<void(TVideoConversion&, const std::string& message)> OnFailure;
-  // After a cycle: delete the input when the output is non-empty, else delete the output.
+  // After a cycle that succeeded: delete the input.
   bool deleteSource = false;
 
   // Main thread. Throws std::runtime_error with "Missing some files. Please reinstall the
-  // application.", "An another video is being converted" or "Input Video do not exists",
-  // checked in that order; the worker is then untouched and may be started again.
+  // application.", "An another video is being converted" (this worker or another one is busy)
+  // or "Input Video do not exists", checked in that order; the worker is then untouched and
+  // may be started again.
   void Start(const std::string& inputPath, const ConversionParams& params);
   std::string OutputPath() const;  // the converted file of the current cycle
   bool Busy() const { return busy_.load(); }
+  // The outcome of the cycle; read it in OnFinish.
+  const ConversionResult& Result() const { return result_; }
 
  protected:
   void Execute() override;
@@ -58,10 +79,14 @@ class TVideoConversion : public platform::WorkerThread {
   // One conversion; false when the body must end (failure reported, or ending).
   bool RunCycle();
   void RelayOutput(const std::string& chunk);
+  // Gives up the program's one conversion slot, if this worker holds it.
+  void LeaveRunningSlot();
 
   const std::string converterPath_;
   std::atomic<bool> busy_{false};
   std::string lastChunk_;
+  ConverterOutputLines outputLines_;
+  ConversionResult result_;
   ConversionParams params_;
   std::string inputPath_;
   mutable std::mutex outputPathMutex_;

@@ -1,7 +1,9 @@
 #include "engine/VirtualConsole.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/eventfd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,9 +25,20 @@ std::string FolderOf(const std::string& programPath) {
   return slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1);
 }
 
+ConsoleExit FromWaitStatus(int status) {
+  ConsoleExit exit;
+  if (WIFSIGNALED(status)) {
+    exit.signalled = true;
+    exit.signal = WTERMSIG(status);
+  } else {
+    exit.code = WEXITSTATUS(status);
+  }
+  return exit;
+}
+
 }  // namespace
 
-void TVirtualConsole::Run(const std::string& programPath, const std::string& arguments) {
+ConsoleExit TVirtualConsole::Run(const std::string& programPath, const std::string& arguments) {
   programPath_ = programPath;
   arguments_ = arguments;
 
@@ -41,7 +54,7 @@ void TVirtualConsole::Run(const std::string& programPath, const std::string& arg
 
   {
     std::lock_guard lock(cancelMutex_);
-    if (cancelled_) return;
+    if (cancelled_) return ConsoleExit{true, 0, SIGKILL};
   }
 
   std::unique_ptr<platform::ChildProcess> child;
@@ -75,12 +88,17 @@ void TVirtualConsole::Run(const std::string& programPath, const std::string& arg
   try {
     ReadOutput(pipe.readEnd.Get(), wake.Get());
   } catch (...) {
-    // Closing our end first lets a child blocked on a full pipe end; then it is reaped.
+    // Nobody waits for a child that may neither write nor end: with our end closed it dies at
+    // its next write, and a thread of its own reaps it. It is no longer Cancel's to kill.
     pipe.readEnd.Reset();
-    child->Wait();
+    {
+      std::lock_guard lock(cancelMutex_);
+      child_ = nullptr;
+    }
+    platform::ReapInBackground(std::move(child));
     throw;
   }
-  child->Wait();
+  return FromWaitStatus(child->Wait());
 }
 
 void TVirtualConsole::ReadOutput(int outputFd, int wakeFd) {

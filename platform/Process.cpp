@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <thread>
 
 extern char** environ;
 
@@ -180,6 +181,17 @@ int ChildProcess::Wait() {
 void ChildProcess::Kill() {
   std::lock_guard lock(mutex_);
   if (!reaped_) kill(pid_, SIGKILL);
+}
+
+void ReapInBackground(std::unique_ptr<ChildProcess> child) {
+  try {
+    // The thread owns the child from here on and nothing else touches it, so it may run on
+    // after everyone else has gone.
+    std::thread([owned = std::move(child)] { owned->Wait(); }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the child went down with the failed thread's state, and its
+    // destructor has waited for it.
+  }
 }
 
 }  // namespace platform

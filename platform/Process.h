@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -66,5 +67,9 @@ class ChildProcess {
   bool reaped_ = false;
   int status_ = 0;
 };
+
+// Hands `child` to a thread of its own that waits for it to end and reaps it, so the caller
+// goes on at once and no zombie stays behind. Without a thread to spare, waits here instead.
+void ReapInBackground(std::unique_ptr<ChildProcess> child);
 
 }  // namespace platform

@@ -1,26 +1,36 @@
 // The main window driven as a user would: open, settings, convert through the real converter,
 // save, failures and closing. Only the modal dialogs are answered by the test.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSoundEffect>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/Config.h"
@@ -29,6 +39,7 @@
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
 #include "platform/Registry.h"
+#include "platform/WorkerThread.h"
 #include "update/WelcomeFlag.h"
 
 namespace {
@@ -109,6 +120,43 @@ bool MakeFlvClip(const QString& path, int seconds, const QString& size) {
                   {"-c:v", "flv1", "-c:a", "libmp3lame", "-ar", "22050", "-b:a", "64k"});
 }
 
+// Broken beyond reading: the converter fails on it.
+bool MakeNoise(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray noise(40000, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  return file.write(noise) == noise.size();
+}
+
+// A clip with a stretch of garbage a third of the way in: the converter skips it with a
+// warning and converts the rest.
+bool MakeDamagedClip(const QString& path) {
+  if (!MakeFlvClip(path, 4, QStringLiteral("160x120"))) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  QByteArray data = file.readAll();
+  for (qsizetype i = data.size() / 3; i < data.size() / 3 + 3000; ++i)
+    data[i] = static_cast<char>((i * 7919 + 13) % 251);
+  return file.seek(0) && file.write(data) == data.size();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Every name in a folder, hidden ones too.
+QStringList Listing(const QString& folder) {
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // The converters this process started that are still running (zombies do not count).
 QList<int> RunningChildConverters() {
   QList<int> pids;
@@ -145,6 +193,12 @@ class MainWindowTest : public QObject {
   void corruptInputIsReportedAsFailed();
   void converterThatCannotStartIsReportedAsFailed();
   void savingNeverReplacesAnExistingFile();
+  void failedSaveOffersSaveAsAgainUntilSaved();
+  void saveDialogTakesTheTypedNameLiterally();
+  void olderFileOfTheOutputsNameSurvivesEveryRun();
+  void doubleClickStartsOneConversion();
+  void damagedInputEndsWithANote();
+  void soundFileIsOnlyEverANewPlainFile();
   void closingWhileConvertingAsksFirst();
   void windowSettlesOnScreenEdgesAfterAMove();
   void linkPictureHighlightsUnderTheMouse();
@@ -301,7 +355,16 @@ void MainWindowTest::openDialogDecidesWhetherConvertIsOffered() {
   const FileDialogRequest& request = dialogs_.openRequests.front();
   QCOMPARE(request.title, QStringLiteral("Open FLV file"));
   QCOMPARE(request.filter, QString::fromLatin1(config::kOpenDialogFilter.data()));
-  QCOMPARE(request.folder, QStringLiteral("/"));
+  // Home at first, then the folder of the last file chosen (a folder that is not there is
+  // not remembered).
+  QStringList folders;
+  for (const FileDialogRequest& asked : dialogs_.openRequests) folders << asked.folder;
+  QCOMPARE(folders, (QStringList{QDir::homePath(), QDir::homePath(), work_->path(), work_->path(),
+                                 work_->path()}));
+  dialogs_.openAnswers.push_back(work_->filePath(QStringLiteral("gone/clip.flv")));
+  dialogs_.openAnswers.push_back(std::nullopt);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(Control<QPushButton>("BtnOpenFLV"), Qt::LeftButton);
+  QCOMPARE(dialogs_.openRequests.back().folder, work_->path());
   QVERIFY(dialogs_.unexpected.isEmpty());
 }
 
@@ -423,6 +486,7 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
   QCOMPARE(request.filter, QStringLiteral("AVI files|*.avi"));
   QCOMPARE(request.proposedName, QStringLiteral("clip.avi"));
   QCOMPARE(request.defaultSuffix, QStringLiteral("avi"));
+  QCOMPARE(request.folder, QDir::homePath());
 
   // Saved: the file moved, the gauge put away, the panel widened.
   QVERIFY(!QFile::exists(convertedFile));
@@ -448,13 +512,7 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
 void MainWindowTest::corruptInputIsReportedAsFailed() {
   MakeAppDir();
   const QString broken = work_->filePath(QStringLiteral("broken.flv"));
-  {
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray noise(40000, '\0');
-    for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
-    file.write(noise);
-  }
+  QVERIFY(MakeNoise(broken));
   CreateForm();
   OpenFile(broken);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
@@ -486,6 +544,7 @@ void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
   QTRY_VERIFY2_WITH_TIMEOUT(Status().contains(QStringLiteral("  Conversion failed: ")),
                             qPrintable(Status()), kConversionTimeoutMs);
   QVERIFY(dialogs_.saveRequests.empty());
+  QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("clip.avi"))));  // no placeholder left
   const ControlState state = Controls();
   QVERIFY(state.open && !state.convert && state.options);
   QVERIFY(!Shared().running);
@@ -499,18 +558,303 @@ void MainWindowTest::savingNeverReplacesAnExistingFile() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("precious");
   }
+  // The name is taken: the user is told, asked again, and gives up.
   dialogs_.saveAnswers.push_back(taken);
   dialogs_.messageAnswers.push_back(MessageResult::Ok);
+  dialogs_.saveAnswers.push_back(std::nullopt);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_.messages.size(), 1, kConversionTimeoutMs);
+  const QString converted = work_->filePath(QStringLiteral("clip.avi"));
+  QTRY_COMPARE_WITH_TIMEOUT(Status(), " Not saved: the converted file stays at " + converted,
+                            kConversionTimeoutMs);
 
+  QCOMPARE(dialogs_.messages.size(), 1);
   QVERIFY2(dialogs_.messages[0].contains(QStringLiteral("already exists")),
            qPrintable(dialogs_.messages[0]));
-  QFile kept(taken);
-  QVERIFY(kept.open(QIODevice::ReadOnly));
-  QCOMPARE(kept.readAll(), QByteArray("precious"));
-  QVERIFY(QFileInfo(work_->filePath(QStringLiteral("clip.avi"))).size() > 0);
-  QVERIFY(Status().endsWith(QStringLiteral("  End conversion")));
+  QCOMPARE(dialogs_.saveRequests.size(), 2u);
+  QCOMPARE(ReadBytes(taken), QByteArray("precious"));
+  QVERIFY(QFileInfo(converted).size() > 0);
+  QVERIFY(dialogs_.unexpected.isEmpty());
+}
+
+void MainWindowTest::failedSaveOffersSaveAsAgainUntilSaved() {
+  QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 1, QStringLiteral("160x120")));
+  const QString taken = work_->filePath(QStringLiteral("taken.avi"));
+  QVERIFY(WriteBytes(taken, "precious"));
+  // Each attempt: the name chosen and what the message must say; the last one is saved.
+  struct Attempt {
+    QString name;
+    QString reason;
+  };
+  std::vector<Attempt> attempts{
+      {taken, QStringLiteral("a file of that name already exists")},
+      {work_->filePath(QStringLiteral("gone/clip.avi")), QStringLiteral("No such file")},
+  };
+  if (geteuid() != 0) {  // a read-only folder stops everyone but the superuser
+    const QString readOnly = work_->filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    attempts.push_back({readOnly + "/clip.avi", QStringLiteral("Permission denied")});
+  }
+  const QString odd =
+      work_->filePath(QString::fromUtf8("-my \"best\" back\\slash \u00dc \u65e5\u672c.avi"));
+  attempts.push_back({odd, {}});
+  for (const Attempt& attempt : attempts) {
+    dialogs_.saveAnswers.push_back(attempt.name);
+    if (!attempt.reason.isEmpty()) dialogs_.messageAnswers.push_back(MessageResult::Ok);
+  }
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral(" File saved"), kConversionTimeoutMs);
+
+  QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+  QCOMPARE(dialogs_.saveRequests.size(), attempts.size());
+  QCOMPARE(dialogs_.messages.size(), static_cast<qsizetype>(attempts.size() - 1));
+  for (std::size_t i = 0; i + 1 < attempts.size(); ++i) {
+    QVERIFY2(dialogs_.messages[i].contains(attempts[i].reason), qPrintable(dialogs_.messages[i]));
+    // Asked again with the name just tried, in the last folder that exists.
+    QCOMPARE(dialogs_.saveRequests[i + 1].proposedName, QFileInfo(attempts[i].name).fileName());
+    QCOMPARE(dialogs_.saveRequests[i + 1].folder, work_->path());
+  }
+  QCOMPARE(ReadBytes(taken), QByteArray("precious"));
+  QVERIFY(QFileInfo(odd).size() > 0);
+  QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("clip.avi"))));
+}
+
+void MainWindowTest::saveDialogTakesTheTypedNameLiterally() {
+  // The program's own save dialog, typed into as a user would.
+  MakeAppDir();
+  CreateForm();
+  SetUserDialogs(nullptr);
+  const QString folder = work_->filePath(QStringLiteral("chosen"));
+  QVERIFY(QDir().mkpath(folder + "/inner"));
+  const struct {
+    QStringList typed;  // typed and confirmed in turn
+    QString path;
+  } cases[] = {
+      {{QStringLiteral("my \"best\" clip.avi")}, folder + "/my \"best\" clip.avi"},
+      {{QStringLiteral("\"a.avi\" \"b.avi\"")}, folder + "/\"a.avi\" \"b.avi\""},
+      {{QStringLiteral("back\\slash.avi")}, folder + "/back\\slash.avi"},
+      {{QStringLiteral("-dash")}, folder + "/-dash.avi"},  // the default suffix added
+      {{QString::fromUtf8("\u00dc \u65e5\u672c.avi")},
+       folder + QString::fromUtf8("/\u00dc \u65e5\u672c.avi")},
+      {{QStringLiteral("clip.avi")}, folder + "/clip.avi"},  // the proposed name as it is
+      {{QStringLiteral("inner"), QStringLiteral("x \"y\".avi")}, folder + "/inner/x \"y\".avi"},
+  };
+  for (const auto& c : cases) {
+    QString shownFolder, shownName;
+    QStringList toType = c.typed;
+    // Types the next name whenever the dialog is up, until it has closed; gives up after 30 s
+    // rather than hang.
+    int ticks = 0;
+    QTimer typist;
+    connect(&typist, &QTimer::timeout, this, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!nameField || ++ticks > 600) {
+        dialog->reject();
+        return;
+      }
+      if (shownFolder.isEmpty()) {
+        shownFolder = dialog->directory().absolutePath();
+        shownName = nameField->text();
+      }
+      if (toType.isEmpty()) return;
+      nameField->setText(toType.takeFirst());
+      QTest::keyClick(nameField, Qt::Key_Return);
+    });
+    typist.start(50);
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save file");
+    request.folder = folder;
+    request.filter = QStringLiteral("AVI files|*.avi");
+    request.proposedName = QStringLiteral("clip.avi");
+    request.defaultSuffix = QStringLiteral("avi");
+    const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(form_.get(), request);
+    typist.stop();
+    QVERIFY2(chosen.has_value(), qPrintable(c.typed.join(" | ")));
+    QCOMPARE(*chosen, c.path);
+    QCOMPARE(shownFolder, folder);
+    QCOMPARE(shownName, QStringLiteral("clip.avi"));
+  }
+}
+
+void MainWindowTest::olderFileOfTheOutputsNameSurvivesEveryRun() {
+  MakeAppDir();
+  CreateForm();
+  form_->show();
+  const QByteArray older("an older AVI of the user's own");
+  enum class Run { Succeeds, Fails, IsKilled };
+  const struct {
+    const char* what;
+    Run run;
+    QString status;  // the status line after the stamp, or the whole line without one
+  } cases[] = {
+      {"succeeds", Run::Succeeds, QStringLiteral(" File saved")},
+      {"fails", Run::Fails, QStringLiteral("  Conversion failed: Error: ")},
+      {"is-killed", Run::IsKilled,
+       QStringLiteral("  Conversion failed: the converter stopped unexpectedly (signal 9)")},
+  };
+  for (const auto& c : cases) {
+    const QString folder = work_->filePath(QString::fromLatin1(c.what));
+    QVERIFY(QDir().mkpath(folder));
+    const QString input = folder + "/clip.flv";
+    QVERIFY(c.run == Run::Fails      ? MakeNoise(input)
+            : c.run == Run::IsKilled ? MakeFlvClip(input, 60, QStringLiteral("320x240"))
+                                     : MakeFlvClip(input, 1, QStringLiteral("160x120")));
+    QVERIFY(WriteBytes(folder + "/clip.avi", older));
+    const QStringList before = Listing(folder);
+    dialogs_.saveRequests.clear();
+    const QString saved = work_->filePath(QString::fromLatin1(c.what) + "-saved.avi");
+    if (c.run == Run::Succeeds) dialogs_.saveAnswers.push_back(saved);
+
+    OpenFile(input);
+    if (c.run == Run::IsKilled) {
+      SelectCustom();
+      Control<QComboBox>("ComboResolution")->setCurrentIndex(18);  // 720x576: a slow conversion
+    }
+    QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+    if (c.run == Run::IsKilled) {
+      QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral("Frame: ")),
+                               kConversionTimeoutMs);
+      const QList<int> converters = RunningChildConverters();
+      QCOMPARE(converters.size(), 1);
+      QCOMPARE(kill(converters.first(), SIGKILL), 0);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(Status().contains(c.status), qPrintable(c.what + (": " + Status())),
+                              kConversionTimeoutMs);
+
+    QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+    QCOMPARE(ReadBytes(folder + "/clip.avi"), older);
+    // Nothing of the run's is left beside the input: the result was moved away, a failed
+    // run's placeholder removed.
+    QCOMPARE(Listing(folder), before);
+    QVERIFY(!Shared().running);
+    if (c.run == Run::Succeeds) {
+      QCOMPARE(dialogs_.saveRequests.size(), 1u);
+      QCOMPARE(dialogs_.saveRequests[0].proposedName, QStringLiteral("clip (2).avi"));
+      QVERIFY(QFileInfo(saved).size() > 0);
+    } else {
+      QVERIFY2(dialogs_.saveRequests.empty(), c.what);
+      QVERIFY(!Control<QProgressBar>("Gauge1")->isVisible());
+      const ControlState state = Controls();
+      QVERIFY(state.open && !state.convert);
+    }
+  }
+}
+
+void MainWindowTest::doubleClickStartsOneConversion() {
+  QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 1, QStringLiteral("160x120")));
+  QCOMPARE(platform::WorkerThread::LiveCount(), 0u);
+  dialogs_.saveAnswers.push_back(std::nullopt);
+
+  auto* convert = Control<QPushButton>("BtnConvert");
+  QTest::mouseDClick(convert, Qt::LeftButton);
+  QTest::mouseClick(convert, Qt::LeftButton);
+  form_->BtnConvertClick();
+  // Locked by the click itself, before the conversion's start event has come.
+  const ControlState locked = Controls();
+  QVERIFY(!locked.open && !locked.convert);
+  QCOMPARE(platform::WorkerThread::LiveCount(), 1u);
+
+  const QString converted = work_->filePath(QStringLiteral("clip.avi"));
+  QTRY_COMPARE_WITH_TIMEOUT(Status(), " Not saved: the converted file stays at " + converted,
+                            kConversionTimeoutMs);
+  QTest::qWait(300);  // a second conversion would ask for its Save-as now
+  QCOMPARE(dialogs_.saveRequests.size(), 1u);
+  QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join(", ")));
+  QVERIFY(QFileInfo(converted).size() > 0);
+  QCOMPARE(Listing(work_->path()),
+           (QStringList{QStringLiteral("clip.avi"), QStringLiteral("clip.flv"),
+                        QStringLiteral("program")}));
+}
+
+void MainWindowTest::damagedInputEndsWithANote() {
+  MakeAppDir();
+  clip_ = work_->filePath(QStringLiteral("damaged.flv"));
+  QVERIFY(MakeDamagedClip(clip_));
+  CreateForm();
+  form_->show();
+  OpenFile(clip_);
+  QString statusAtSave;
+  dialogs_.onSaveShown = [&] { statusAtSave = Status(); };
+  dialogs_.saveAnswers.push_back(std::nullopt);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!statusAtSave.isEmpty(), kConversionTimeoutMs);
+  QVERIFY2(QRegularExpression(
+               R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  End conversion \(damaged parts skipped\)$)")
+               .match(statusAtSave)
+               .hasMatch(),
+           qPrintable(statusAtSave));
+  QVERIFY(QFileInfo(work_->filePath(QStringLiteral("damaged.avi"))).size() > 0);
+}
+
+void MainWindowTest::soundFileIsOnlyEverANewPlainFile() {
+  MakeAppDir();
+  CreateForm();
+  const QString sound = appDir_ + "sound.wav";
+  const QString elsewhere = work_->filePath(QStringLiteral("elsewhere.wav"));
+  const QString pipe = work_->filePath(QStringLiteral("pipe"));
+  QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+  const auto kindOf = [](const QString& path) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0) return QStringLiteral("none");
+    if (S_ISLNK(status.st_mode)) return QStringLiteral("link");
+    if (S_ISFIFO(status.st_mode)) return QStringLiteral("fifo");
+    return S_ISREG(status.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> plant;
+    QString kindAfter;
+  } cases[] = {
+      {"nothing there: the sound is written", [] { return true; }, QStringLiteral("file")},
+      {"a dangling link", [&] { return QFile::link(elsewhere, sound); }, QStringLiteral("link")},
+      {"a link to a file",
+       [&] { return WriteBytes(elsewhere, "mine") && QFile::link(elsewhere, sound); },
+       QStringLiteral("link")},
+      {"the user's own sound", [&] { return WriteBytes(sound, "mine"); }, QStringLiteral("file")},
+      {"a pipe", [&] { return QFile::rename(pipe, sound); }, QStringLiteral("fifo")},
+  };
+  auto* box = Control<QCheckBox>("CheckBoxSound");
+  for (const auto& c : cases) {
+    QFile::remove(sound);
+    QFile::remove(elsewhere);
+    QVERIFY2(c.plant(), c.what);
+    // Should the window open the pipe for writing after all, a reader lets it go on and the
+    // test fails instead of hanging.
+    std::atomic<bool> clicked{false};
+    std::thread rescue([&] {
+      for (int waited = 0; waited < 30000 && !clicked; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (clicked) return;
+      QFile reader(sound);
+      reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    });
+    if (box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+    clicked = true;
+    rescue.join();
+    QVERIFY(box->isChecked());
+
+    QCOMPARE(kindOf(sound), c.kindAfter);
+    QVERIFY2(!QFile::exists(elsewhere) || ReadBytes(elsewhere) == "mine", c.what);
+    if (QLatin1String(c.what) == QLatin1String("the user's own sound"))
+      QCOMPARE(ReadBytes(sound), QByteArray("mine"));
+    if (c.kindAfter == QStringLiteral("file") &&
+        QLatin1String(c.what) != QLatin1String("the user's own sound"))
+      QCOMPARE(QFileInfo(sound).size(), 5101);
+  }
+
+  // With the pipe still there, a finished conversion neither hangs nor plays it.
+  clip_ = work_->filePath(QStringLiteral("clip.flv"));
+  QVERIFY(MakeFlvClip(clip_, 1, QStringLiteral("160x120")));
+  form_->show();
+  OpenFile(clip_);
+  dialogs_.saveAnswers.push_back(std::nullopt);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral(" Not saved")), kConversionTimeoutMs);
+  QVERIFY(form_->findChildren<QSoundEffect*>().isEmpty());
+  QCOMPARE(kindOf(sound), QStringLiteral("fifo"));
 }
 
 void MainWindowTest::closingWhileConvertingAsksFirst() {
@@ -534,9 +878,10 @@ void MainWindowTest::closingWhileConvertingAsksFirst() {
   QCOMPARE(dialogs_.messages.size(), 2);
   QVERIFY(!form_->isVisible());
   QTRY_VERIFY_WITH_TIMEOUT(RunningChildConverters().isEmpty(), 10000);
-  // Nothing more is asked: no save dialog for the killed conversion.
+  // Nothing more is asked: no save dialog for the killed conversion, and nothing of it left.
   QTest::qWait(300);
   QVERIFY(dialogs_.saveRequests.empty());
+  QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("long.avi"))));
   QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
   form_.reset();
 }

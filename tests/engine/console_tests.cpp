@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -45,10 +46,31 @@ TEST(VirtualConsole, ChunksAreBlocksOfAtMost255BytesCutAtTheFirstZero) {
       {"text:abc%00def", {"abc"}},  // the rest of the block after the zero is dropped
       {"text:%00xyz", {""}},        // a block that begins with zero is an empty chunk
       {"", {}},                     // prints nothing: no call at all
-      {"exit:3", {}},               // the exit code is not looked at
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Chunks(c.commands), c.chunks) << c.commands;
+  }
+}
+
+TEST(VirtualConsole, RunReportsHowTheChildEnded) {
+  const struct {
+    std::string commands;
+    bool signalled;
+    int code;
+    int signal;
+  } cases[] = {
+      {"text:fine", false, 0, 0},
+      {"text:bad exit:3", false, 3, 0},
+      {"raise:9", true, 0, SIGKILL},
+      {"raise:11", true, 0, SIGSEGV},
+  };
+  for (const auto& c : cases) {
+    TVirtualConsole console;
+    const ConsoleExit exit = console.Run(TestConverter(), c.commands);
+    EXPECT_EQ(exit.signalled, c.signalled) << c.commands;
+    EXPECT_EQ(exit.code, c.code) << c.commands;
+    EXPECT_EQ(exit.signal, c.signal) << c.commands;
+    EXPECT_EQ(exit.Succeeded(), !c.signalled && c.code == 0) << c.commands;
   }
 }
 
@@ -121,16 +143,42 @@ TEST(VirtualConsole, ProgramThatCannotStartFailsBeforeAnyOutput) {
   EXPECT_TRUE(NoChildLeft());
 }
 
-TEST(VirtualConsole, ListenerErrorLeavesRunWithPipeClosedAndChildReaped) {
+TEST(VirtualConsole, ListenerErrorLeavesRunAtOnceAndTheChildIsStillReaped) {
   const std::size_t descriptorsBefore = OpenDescriptorCount();
-  TVirtualConsole console;
-  console.SetOutputListener(
-      [](TVirtualConsole&, const std::string&) { throw std::runtime_error("listener failed"); });
-  // The child keeps writing; once our end is closed its next write ends it.
-  EXPECT_THROW(console.Run(TestConverter(), "text:first pause:100 write:100000 pause:120000"),
-               std::runtime_error);
+  // The child says who it is, then neither writes nor ends for two minutes.
+  std::atomic<pid_t> childPid{0};
+  std::promise<bool> threw;
+  std::future<bool> runEnded = threw.get_future();
+  std::thread runner([&] {
+    TVirtualConsole console;
+    console.SetOutputListener([&](TVirtualConsole&, const std::string& chunk) {
+      childPid = std::stoi(chunk.substr(4));
+      throw std::runtime_error("listener failed");
+    });
+    try {
+      console.Run(TestConverter(), "pid pause:120000");
+      threw.set_value(false);
+    } catch (const std::runtime_error&) {
+      threw.set_value(true);
+    }
+  });
+  const bool returned = runEnded.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  if (!returned && childPid != 0) kill(childPid, SIGKILL);  // lets the runner go, then fail
+  runner.join();
+  ASSERT_TRUE(returned) << "Run still waited for its child 30 s after the listener failed";
+  EXPECT_TRUE(runEnded.get()) << "the listener's error did not leave Run";
   EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
-  EXPECT_TRUE(NoChildLeft());
+
+  // The child was left running, and once it ends nobody has to wait for it to be reaped.
+  ASSERT_NE(childPid.load(), 0);
+  EXPECT_EQ(kill(childPid, 0), 0) << "the child was not left to itself";
+  kill(childPid, SIGKILL);
+  bool reaped = false;
+  for (int tries = 0; tries < 3000 && !reaped; ++tries) {
+    reaped = NoChildLeft();
+    if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(reaped) << "the ended child was not reaped within 30 s";
 }
 
 TEST(VirtualConsole, GrandchildHoldingThePipeKeepsReadingGoing) {

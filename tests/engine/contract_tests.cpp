@@ -42,9 +42,10 @@ TEST(ConverterArguments, SlotsInOrderWithBlanksKept) {
        "a.avi"},
   };
   for (const auto& c : cases) {
-    std::string output = "stale";
-    EXPECT_EQ(BuildConverterArguments(c.input, c.params, output), c.arguments);
-    EXPECT_EQ(output, c.output) << c.input;
+    EXPECT_EQ(BuildConverterArguments(c.input, c.params,
+                                      ConversionOutputPath(c.input, c.params.outputFormat)),
+              c.arguments);
+    EXPECT_EQ(ConversionOutputPath(c.input, c.params.outputFormat), c.output) << c.input;
   }
 }
 
@@ -53,6 +54,7 @@ TEST(ConverterArguments, OutputPathReplacesTheFileNamesExtension) {
     std::string input;
     std::uint8_t format;
     std::string output;
+    unsigned copy = 1;
   } cases[] = {
       {"/home/ann/clip", 0, "/home/ann/clip.avi"},  // no extension: appended
       {"/home/a.b/clip", 0, "/home/a.b/clip.avi"},  // a dot in a folder is no extension
@@ -65,9 +67,15 @@ TEST(ConverterArguments, OutputPathReplacesTheFileNamesExtension) {
       {"/v/clip.avi", 0, "/v/clip (converted).avi"},  // never the input itself
       {"/v/clip.mpg", 2, "/v/clip (converted).mpg"},
       {"/v/clip.AVI", 0, "/v/clip.avi"},  // another file here
+      // Further copies, when the first names are taken.
+      {"/v/clip.flv", 0, "/v/clip (2).avi", 2},
+      {"/v/clip.flv", 0, "/v/clip (13).avi", 13},
+      {"/v/clip.avi", 0, "/v/clip (converted) (2).avi", 2},
+      {"/v/a.b/clip.flv", 4, "/v/a.b/clip (3)", 3},
+      {"/v/clip", 0, "/v/clip (2).avi", 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ConversionOutputPath(c.input, c.format), c.output) << c.input;
+    EXPECT_EQ(ConversionOutputPath(c.input, c.format, c.copy), c.output) << c.input;
   }
 }
 
@@ -77,13 +85,45 @@ TEST(ConverterArguments, AwkwardPathsSplitBackExactly) {
            std::string("/tmp/x\\\"y.flv"),
            std::string("/tmp/a\tb\\\\.flv"),
        }) {
-    std::string output;
+    const std::string output = ConversionOutputPath(input, 0, 2);
     const std::string arguments =
         BuildConverterArguments(input, Params(0, 9, 0, 0, 0, 0, 0), output);
     const std::vector<std::string> expected{"-i",    input, "-f",      "avi", "-vcodec",
                                             "mpeg4", "-s",  "320x240", "-y",  output};
     EXPECT_EQ(platform::SplitConsoleArguments(arguments), expected) << arguments;
-    EXPECT_EQ(output, ConversionOutputPath(input, 0));
+  }
+}
+
+TEST(ConverterOutput, ErrorAndWarningLinesAcrossChunks) {
+  const std::string status =
+      "frame=   10 fps=  5 q=3.0 size=      12kB time=1.00 bitrate=  98.3kbits/s\r";
+  const struct {
+    const char* what;
+    std::vector<std::string> chunks;
+    std::string lastError;
+    bool warned;
+  } cases[] = {
+      {"progress only",
+       {"  Duration: 00:00:10.00, start: 0.000000\r\n", status, status},
+       "",
+       false},
+      {"the last of two errors, split across chunks",
+       {"Error: first\r\n" + status + "Err", "or: /v/clip.flv: cannot", " read\r\nmore\r\n"},
+       "Error: /v/clip.flv: cannot read",
+       false},
+      {"an unfinished error line still counts", {status, "Error: cut sh"}, "Error: cut sh", false},
+      {"a warning split after its first letter",
+       {status + "W", "arning: /v/clip.flv: damaged data skipped\r\n", status},
+       "",
+       true},
+      {"an unfinished warning line", {"Warning: dam"}, "", true},
+      {"only at the start of a line", {"frame= Error: x Warning: y\r\n", " Error: z\n"}, "", false},
+  };
+  for (const auto& c : cases) {
+    ConverterOutputLines lines;
+    for (const std::string& chunk : c.chunks) lines.Feed(chunk);
+    EXPECT_EQ(lines.LastErrorLine(), c.lastError) << c.what;
+    EXPECT_EQ(lines.Warned(), c.warned) << c.what;
   }
 }
 

@@ -16,12 +16,14 @@
 //   grandchild:MS  start a process that keeps the output open and writes "." every 20 ms for
 //                  MS milliseconds, then "grandchild done\n" (it dies at once if nobody reads)
 //   exit:N         end with exit code N
+//   raise:N        end by signal N
 // When the first argument is "-i" the commands come from the file "converter-script.txt" in
 // the working folder (blank-separated; none when it is missing); otherwise the arguments are
 // the commands.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -154,6 +156,13 @@ int main(int argc, char** argv) {
       StartGrandchild(std::stol(value));
     } else if (name == "exit") {
       return std::stoi(value);
+    } else if (name == "raise") {
+      const int signal = std::stoi(value);
+      const rlimit noCore{0, 0};  // a crash leaves no core file behind
+      setrlimit(RLIMIT_CORE, &noCore);
+      ::signal(signal, SIG_DFL);
+      raise(signal);
+      return 7;  // a signal that does not end the program
     } else {
       std::fprintf(stderr, "unknown command %s\n", command.c_str());
       return 2;

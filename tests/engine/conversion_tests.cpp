@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -107,6 +108,7 @@ TEST_F(VideoConversion, EventsArriveOnTheMainThreadInOrderAndAreAwaited) {
     events.Record("finish");
     outputAtFinish = ReadFile(sender.OutputPath());
     EXPECT_TRUE(sender.Busy());  // busy until the finish event has been delivered
+    EXPECT_TRUE(sender.Result().succeeded);
   };
 
   worker->Start(input, ConversionParams{});
@@ -130,37 +132,47 @@ TEST_F(VideoConversion, StartChecksConverterThenBusyThenInput) {
   const std::string missing = folder / "missing.flv";
   const std::string missingConverter = folder / "none/RIVe10141.exe";
   const std::string running = Converter("text:running pause:120000");
-
-  auto* busy = new TVideoConversion(running);
-  Events busyEvents;
-  busyEvents.Wire(*busy);
-  busy->Start(input, ConversionParams{});
-  ASSERT_TRUE(WaitFor([&] { return busyEvents.output == "running"; }));
-
   const std::string noConverter = "Missing some files. Please reinstall the application.";
   const std::string stillBusy = "An another video is being converted";
   const std::string noInput = "Input Video do not exists";
-  const struct {
+  struct Case {
     TVideoConversion* worker;
     std::string input;
     std::string message;
-  } cases[] = {
-      {new TVideoConversion(missingConverter), missing, noConverter},
-      {new TVideoConversion(missingConverter), input, noConverter},
-      {new TVideoConversion(folder.Path().string()), input, noConverter},  // a folder
-      {busy, missing, stillBusy},
-      {busy, input, stillBusy},
-      {new TVideoConversion(running), missing, noInput},
-      {new TVideoConversion(running), folder.Path().string(), noInput},
   };
-  for (const auto& c : cases) {
+  const auto expectRefused = [](const Case& c) {
     try {
       c.worker->Start(c.input, ConversionParams{});
       ADD_FAILURE() << "started: " << c.message;
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(error.what(), c.message);
     }
-  }
+  };
+
+  // Nothing runs yet.
+  for (const Case& c : {
+           Case{new TVideoConversion(missingConverter), missing, noConverter},
+           Case{new TVideoConversion(folder.Path().string()), input, noConverter},  // a folder
+           Case{new TVideoConversion(running), missing, noInput},
+           Case{new TVideoConversion(running), folder.Path().string(), noInput},
+       })
+    expectRefused(c);
+
+  // While one conversion runs, no worker starts another, whatever its input.
+  auto* busy = new TVideoConversion(running);
+  Events busyEvents;
+  busyEvents.Wire(*busy);
+  busy->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return busyEvents.output == "running"; }));
+  for (const Case& c : {
+           Case{new TVideoConversion(missingConverter), input, noConverter},
+           Case{busy, missing, stillBusy},
+           Case{busy, input, stillBusy},
+           Case{new TVideoConversion(running), input, stillBusy},
+           Case{new TVideoConversion(running), missing, stillBusy},
+       })
+    expectRefused(c);
+  TVideoConversion::EndAll();
 
   // A worker whose Start failed is untouched and can still be started.
   auto* later = new TVideoConversion(Converter("text:late"));
@@ -173,6 +185,98 @@ TEST_F(VideoConversion, StartChecksConverterThenBusyThenInput) {
   EXPECT_EQ(laterEvents.output, "late");
 }
 
+TEST_F(VideoConversion, ResultIsTheConvertersExitAndANewNonEmptyFile) {
+  // Files of the output's first two names are there already and must survive every run.
+  const std::string older = folder / "clip.avi";
+  const std::string second = folder / "clip (2).avi";
+  const std::string output = folder / "clip (3).avi";
+  const struct {
+    std::string script;
+    bool succeeded;
+    std::string reason;
+    bool warned;
+  } cases[] = {
+      {"output:100", true, "", false},
+      {"error:Warning:%20clip.flv:%20damaged%20data%20skipped%0D%0A output:50", true, "", true},
+      {"text:nothing", false, "the converter wrote no output", false},
+      {"output:0", false, "the converter wrote no output", false},
+      {"text:frame=1%0D exit:3", false, "the converter ended with exit code 3", false},
+      {"error:Error:%20clip.flv:%20invalid%20data%0D%0A exit:1", false,
+       "Error: clip.flv: invalid data", false},
+      {"text:frame=1%0D raise:9", false, "the converter stopped unexpectedly (signal 9)", false},
+      {"raise:11", false, "the converter stopped unexpectedly (signal 11)", false},
+  };
+  for (const auto& c : cases) {
+    WriteFile(older, "older");
+    WriteFile(second, "second");
+    auto* worker = new TVideoConversion(Converter(c.script));
+    Events events;
+    events.Wire(*worker);
+    std::optional<ConversionResult> result;
+    bool outputThereAtFinish = false;
+    worker->OnFinish = [&](TVideoConversion& sender) {
+      result = sender.Result();
+      outputThereAtFinish = std::filesystem::exists(sender.OutputPath());
+    };
+    worker->Start(input, ConversionParams{});
+    ASSERT_TRUE(WaitFor([&] { return !worker->Busy(); })) << c.script;
+    ASSERT_TRUE(result.has_value()) << c.script;
+
+    EXPECT_EQ(worker->OutputPath(), output) << c.script;
+    EXPECT_EQ(result->succeeded, c.succeeded) << c.script;
+    EXPECT_EQ(result->failureReason, c.reason) << c.script;
+    EXPECT_EQ(result->damagedPartsSkipped, c.warned) << c.script;
+    // A failed run leaves nothing of its own behind; a result stays for the owner.
+    EXPECT_EQ(outputThereAtFinish, c.succeeded) << c.script;
+    EXPECT_EQ(ReadFile(older), "older") << c.script;
+    EXPECT_EQ(ReadFile(second), "second") << c.script;
+    std::filesystem::remove(output);
+  }
+}
+
+TEST_F(VideoConversion, OutputNameTakenBeforeTheConverterRuns) {
+  // The converter finds its output there already, as an empty file; a file put under that
+  // name by someone else while it runs (here: by the converter script itself, in place of
+  // the placeholder) is not removed after a failed run.
+  const std::string converter = Converter("argv pause:200 exit:1");
+  auto* worker = new TVideoConversion(converter);
+  Events events;
+  events.Wire(*worker);
+  std::string placeholderWhileRunning = "none";
+  worker->OnProgress = [&](TVideoConversion& sender, const std::string& chunk) {
+    events.output += chunk;
+    if (placeholderWhileRunning != "none") return;
+    std::error_code error;
+    placeholderWhileRunning =
+        std::to_string(std::filesystem::file_size(sender.OutputPath(), error));
+    // Someone else's empty file takes the name while the converter runs.
+    WriteFile(sender.OutputPath() + ".new", "");
+    std::filesystem::rename(sender.OutputPath() + ".new", sender.OutputPath());
+  };
+  worker->Start(input, ConversionParams{});
+  ASSERT_TRUE(WaitFor([&] { return events.Has("finish"); }));
+  EXPECT_EQ(placeholderWhileRunning, "0");
+  EXPECT_EQ(PrintedArguments(events.output).back(), folder / "clip.avi");
+  EXPECT_TRUE(std::filesystem::exists(folder / "clip.avi"));
+}
+
+TEST_F(VideoConversion, NoNameForTheOutputIsAFailureToBegin) {
+  // One character more than a file name may hold once ".avi" is added.
+  const std::string longInput = folder / std::string(252, 'n');
+  WriteFile(longInput, "flv data");
+  const std::string converter = Converter("touch:ran output:10");
+  auto* worker = new TVideoConversion(converter);
+  Events events;
+  events.Wire(*worker);
+  worker->Start(longInput, ConversionParams{});
+  ASSERT_TRUE(WaitFor([] { return platform::WorkerThread::LiveCount() == 0; }));
+
+  ASSERT_EQ(events.names.size(), 2u);
+  EXPECT_EQ(events.names[0], "start");
+  EXPECT_EQ(events.names[1], "failure: cannot create " + longInput + ".avi: File name too long");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(converter).parent_path() / "ran"));
+}
+
 TEST_F(VideoConversion, DeleteSourceKeepsOnlyAUsefulResult) {
   const struct {
     std::string script;
@@ -181,9 +285,10 @@ TEST_F(VideoConversion, DeleteSourceKeepsOnlyAUsefulResult) {
     bool outputKept;
   } cases[] = {
       {"output:100", true, false, true},  // a result: the source goes
-      {"output:0", true, true, false},    // an empty result goes instead
+      {"output:0", true, true, false},    // no result: the source stays, the empty file goes
       {"text:nothing", true, true, false},
-      {"output:0", false, true, true},  // without the switch nothing is deleted
+      {"output:100 exit:2", true, true, true},  // a failure never costs the source
+      {"output:100", false, true, true},        // without the switch the source stays
   };
   for (const auto& c : cases) {
     WriteFile(input, "flv data");
@@ -193,7 +298,7 @@ TEST_F(VideoConversion, DeleteSourceKeepsOnlyAUsefulResult) {
     events.Wire(*worker);
     worker->deleteSource = c.deleteSource;
     worker->Start(input, ConversionParams{});
-    ASSERT_TRUE(WaitFor([&] { return events.Has("finish"); }));
+    ASSERT_TRUE(WaitFor([&] { return !worker->Busy(); }));
     EXPECT_EQ(std::filesystem::exists(input), c.inputKept) << c.script;
     EXPECT_EQ(std::filesystem::exists(folder / "clip.avi"), c.outputKept) << c.script;
   }
@@ -229,6 +334,26 @@ TEST_F(VideoConversion, HandlerErrorEndsAndFreesTheWorker) {
 
   EXPECT_EQ(events.names, std::vector<std::string>{"start"});
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(converter).parent_path() / "ran"));
+
+  // An error in the middle of the run: the worker does not wait for the converter, which is
+  // cut off, and leaves no placeholder behind.
+  auto* failing = new TVideoConversion(Converter("pid pause:120000 output:10"));
+  Events failingEvents;
+  failingEvents.Wire(*failing);
+  pid_t converterPid = 0;
+  failing->OnProgress = [&](TVideoConversion&, const std::string& chunk) {
+    failingEvents.Record("progress");
+    converterPid = std::stoi(chunk.substr(4));
+    throw std::runtime_error("handler failed");
+  };
+  failing->Start(input, ConversionParams{});
+  const bool freed = WaitFor([] { return platform::WorkerThread::LiveCount() == 0; });
+  ASSERT_NE(converterPid, 0);
+  kill(converterPid, SIGKILL);  // it would otherwise pause for two minutes
+  ASSERT_TRUE(freed) << "the worker still waits for its converter";
+  EXPECT_EQ(failingEvents.names, (std::vector<std::string>{"start", "progress"}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "clip.avi"));
+  EXPECT_TRUE(WaitFor(NoChildLeft)) << "the converter was not reaped";
 }
 
 TEST_F(VideoConversion, AwkwardPathReachesTheConverterExactly) {
@@ -266,13 +391,6 @@ TEST_F(VideoConversion, EndAllEndsWorkersWhateverTheyAreDoing) {
   ASSERT_TRUE(WaitFor([&] { return runningEvents.output.find("running") != std::string::npos; }));
   const pid_t converterPid = std::stoi(runningEvents.output.substr(4));
 
-  // Waiting for its start event, which the main thread does not get round to before EndAll.
-  auto* waiting = new TVideoConversion(Converter("touch:ran text:waiting"));
-  Events waitingEvents;
-  waitingEvents.Wire(*waiting);
-  waiting->Start(input, ConversionParams{});
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-
   // Never started.
   new TVideoConversion(Converter("text:never"));
 
@@ -282,11 +400,22 @@ TEST_F(VideoConversion, EndAllEndsWorkersWhateverTheyAreDoing) {
   EXPECT_EQ(kill(converterPid, 0), -1);
   EXPECT_EQ(errno, ESRCH);
 
+  // Waiting for its start event, which the main thread does not get round to before EndAll.
+  auto* waiting = new TVideoConversion(Converter("touch:ran text:waiting"));
+  Events waitingEvents;
+  waitingEvents.Wire(*waiting);
+  waiting->Start(input, ConversionParams{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  TVideoConversion::EndAll();
+  EXPECT_EQ(platform::WorkerThread::LiveCount(), 0u);
+
   // Nothing ended by EndAll delivers anything afterwards.
   QTest::qWait(300);
   EXPECT_EQ(parkedEvents.names, (std::vector<std::string>{"start", "progress", "finish"}));
   EXPECT_EQ(runningEvents.names, (std::vector<std::string>{"start", "progress"}));
   EXPECT_TRUE(waitingEvents.names.empty());
+  // The converter cut short left no placeholder behind; the one never started made none.
+  EXPECT_FALSE(std::filesystem::exists(folder / "clip.avi"));
 
   // Workers made afterwards work as before.
   auto* after = new TVideoConversion(Converter("text:after"));
