@@ -59,6 +59,15 @@ std::uint8_t OptionCode(const QComboBox* box, int lastIndex) {
   return static_cast<std::uint8_t>(index >= 1 && index <= lastIndex ? index : 0);
 }
 
+// Takes a drag as a copy whatever the source proposed: a source told its file was moved would
+// delete it.
+bool AcceptAsCopy(QDropEvent& event) {
+  if (!event.possibleActions().testFlag(Qt::CopyAction)) return false;
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
+}
+
 }  // namespace
 
 TForm1::TForm1(std::string appDir, QWidget* parent)
@@ -317,17 +326,16 @@ std::optional<QString> TForm1::DroppableFile(const QMimeData* data) const {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppableFile(event->mimeData())) event->acceptProposedAction();
+  if (DroppableFile(event->mimeData())) AcceptAsCopy(*event);
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppableFile(event->mimeData())) event->acceptProposedAction();
+  if (DroppableFile(event->mimeData())) AcceptAsCopy(*event);
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
   const std::optional<QString> file = DroppableFile(event->mimeData());
-  if (!file) return;
-  event->acceptProposedAction();
+  if (!file || !AcceptAsCopy(*event)) return;
   // Opened after the drop has returned, so that the application the file came from is not
   // held by the focus blink or a message box.
   QMetaObject::invokeMethod(

@@ -105,8 +105,10 @@ class OpenFileTest : public QObject {
   // A program folder with the real converter, and the window on screen.
   void ShowForm();
   // Drags `urls` onto the window as the platform delivers it: the enter, then the drop when
-  // the window took the enter, else the leave. Returns whether the window took the drop.
-  bool DropOnForm(const QList<QUrl>& urls);
+  // the window took the enter, else the leave. Returns the action the window took the drop
+  // with, Qt::IgnoreAction when it refused it.
+  Qt::DropAction DropOnForm(const QList<QUrl>& urls, Qt::DropActions offered = Qt::CopyAction,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   template <typename T>
   T* Control(const char* name) {
     T* control = form_->findChild<T*>(QString::fromLatin1(name));
@@ -148,22 +150,22 @@ void OpenFileTest::ShowForm() {
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-bool OpenFileTest::DropOnForm(const QList<QUrl>& urls) {
+Qt::DropAction OpenFileTest::DropOnForm(const QList<QUrl>& urls, Qt::DropActions offered,
+                                        Qt::KeyboardModifiers modifiers) {
   QMimeData data;
   data.setUrls(urls);
   QWindow* window = form_->windowHandle();
   const QPoint over(180, 40);  // the background, among the captions
-  QDragEnterEvent enter(over, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                        Qt::NoModifier);
+  QDragEnterEvent enter(over, offered, &data, Qt::LeftButton, modifiers);
   QCoreApplication::sendEvent(window, &enter);
   if (!enter.isAccepted()) {
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(window, &leave);
-    return false;
+    return Qt::IgnoreAction;
   }
-  QDropEvent drop(over, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QDropEvent drop(over, offered, &data, Qt::LeftButton, modifiers);
   QCoreApplication::sendEvent(window, &drop);
-  return drop.isAccepted();
+  return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 void OpenFileTest::givenFileBecomesTheInputReadyToConvert() {
@@ -238,7 +240,7 @@ void OpenFileTest::dropOfOneFileOpensIt() {
   QVERIFY(MakeFlvClip(first));
   QVERIFY(QFile::copy(first, second));
 
-  QVERIFY(DropOnForm({QUrl::fromLocalFile(first)}));
+  QCOMPARE(DropOnForm({QUrl::fromLocalFile(first)}), Qt::CopyAction);
   QTRY_COMPARE(CurrentInput(), first);
   QVERIFY(ConvertEnabled());
   QCOMPARE(Status(), QStringLiteral(" Ready"));
@@ -247,23 +249,36 @@ void OpenFileTest::dropOfOneFileOpensIt() {
   struct Case {
     const char* what;
     QList<QUrl> urls;
+    Qt::DropActions offered;
   };
   const Case refused[] = {
-      {"two files", {QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)}},
-      {"a web address", {QUrl(QStringLiteral("https://www.quillmotion.example/clip.flv"))}},
-      {"no file at all", {}},
+      {"two files", {QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)}, Qt::CopyAction},
+      {"a web address",
+       {QUrl(QStringLiteral("https://www.quillmotion.example/clip.flv"))},
+       Qt::CopyAction},
+      {"no file at all", {}, Qt::CopyAction},
+      {"a file offered only to be moved away", {QUrl::fromLocalFile(second)}, Qt::MoveAction},
   };
   for (const Case& c : refused) {
-    QVERIFY2(!DropOnForm(c.urls), c.what);
+    QCOMPARE(DropOnForm(c.urls, c.offered), Qt::IgnoreAction);
     QCoreApplication::processEvents();
     QCOMPARE(CurrentInput(), first);
   }
 
-  // A second single file replaces the first; a dropped file that is gone is told.
-  QVERIFY(DropOnForm({QUrl::fromLocalFile(second)}));
+  // A second single file replaces the first. Shift asks the source for a move, but the window
+  // takes a copy: a source told of a move would delete the file.
+  QCOMPARE(QDropEvent(QPointF(), Qt::CopyAction | Qt::MoveAction, nullptr, Qt::LeftButton,
+                      Qt::ShiftModifier)
+               .proposedAction(),
+           Qt::MoveAction);
+  QCOMPARE(
+      DropOnForm({QUrl::fromLocalFile(second)}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier),
+      Qt::CopyAction);
   QTRY_COMPARE(CurrentInput(), second);
+
+  // A dropped file that is gone is told.
   QVERIFY(QFile::remove(first));
-  QVERIFY(DropOnForm({QUrl::fromLocalFile(first)}));
+  QCOMPARE(DropOnForm({QUrl::fromLocalFile(first)}), Qt::CopyAction);
   QTRY_COMPARE(dialogs_.messages.size(), 1);
   QVERIFY2(dialogs_.messages[0].contains(first), qPrintable(dialogs_.messages[0]));
   QCOMPARE(CurrentInput(), second);
@@ -279,7 +294,7 @@ void OpenFileTest::dropIsRefusedWhileConverting() {
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral("Frame: ")), kConversionTimeoutMs);
 
-  QVERIFY(!DropOnForm({QUrl::fromLocalFile(other)}));
+  QCOMPARE(DropOnForm({QUrl::fromLocalFile(other)}), Qt::IgnoreAction);
   QVERIFY(!form_->OpenGivenFile(other));
   QCoreApplication::processEvents();
   QCOMPARE(CurrentInput(), clip);
