@@ -1,12 +1,14 @@
 # make run   installs what is missing, builds and starts the program.
 # make test  installs what is missing, builds and runs every test.
 # make test-sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# make package  builds the Debian package into the build folder.
+# make check-package  builds the package and checks it without installing it.
 
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize deps build build-sanitize format clean
+.PHONY: run test test-sanitize package check-package deps build build-sanitize format clean
 
 run: deps build
 	./scripts/run $(BUILD)/bin/quillmotion
@@ -20,6 +22,14 @@ test-sanitize: deps build-sanitize
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# An older package left in the build folder would be taken for this one: it goes first.
+package: deps build
+	rm -f $(BUILD)/quillmotion_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+check-package: package
+	./scripts/check-package $(BUILD)
 
 deps:
 	./scripts/install-deps

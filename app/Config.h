@@ -25,11 +25,14 @@ inline constexpr std::string_view kSettingsKey = "\\SOFTWARE\\Brindlewick\\Quill
 inline constexpr std::string_view kConverterFileName = "RIVe10141.exe";
 inline constexpr std::string_view kSoundFileName = "sound.wav";
 
+// The classic formats first, the first entry selected; then today's web formats, which the
+// converter reads as well.
 inline constexpr std::string_view kOpenDialogFilter =
     "All files - flv avi mpeg mpg mp4 wmv 3gp mov rm asf "
     "|*.avi;*.mpeg;*.mpg;*.mp4;*.wmv;*.3gp;*.mov;*.rm;*.asf;*.flv"
     "|AVI files|*.avi|MPG files|*.mpeg;*.mpg|MP4 files|*.mp4|WMV files|*.wmv"
-    "|3GP files|*.3gp|MOV files|*.mov|RM files|*.rm|ASF files|*.asf|FLV files|*.flv";
+    "|3GP files|*.3gp|MOV files|*.mov|RM files|*.rm|ASF files|*.asf|FLV files|*.flv"
+    "|Web video files - webm mkv m4v ts ogv|*.webm;*.mkv;*.m4v;*.ts;*.ogv";
 
 // The web site's root, without a trailing '/': the override when set, else the default.
 std::string SiteRoot();

@@ -8,9 +8,12 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSoundEffect>
@@ -86,12 +89,22 @@ std::uint8_t OptionCode(const QComboBox* box, int lastIndex) {
   return static_cast<std::uint8_t>(index >= 1 && index <= lastIndex ? index : 0);
 }
 
+// Takes a drag as a copy whatever the source proposed: a source told its file was moved would
+// delete it.
+bool AcceptAsCopy(QDropEvent& event) {
+  if (!event.possibleActions().testFlag(Qt::CopyAction)) return false;
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
+}
+
 }  // namespace
 
 TForm1::TForm1(std::string appDir, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), appDir_(std::move(appDir)) {
   InitResources();
   ui->setupUi(this);
+  setAcceptDrops(true);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -302,6 +315,60 @@ void TForm1::BtnOpenFLVClick() {
   Shared().currentInput = input;
   ui->BtnConvert->setEnabled(true);
   FocusBlink(ui->BtnConvert);
+}
+
+bool TForm1::OpenGivenFile(const QString& path) {
+  if (Shared().running) return false;  // Open is not offered while a conversion runs
+  const QFileInfo file(path);
+  QString problem;
+  if (!file.exists()) {
+    problem = QStringLiteral("there is no such file");
+  } else if (!file.isFile()) {
+    // Checked before opening: reading a pipe or a device could block the window.
+    problem = QStringLiteral("it is not a file");
+  } else if (QFile reading(file.absoluteFilePath()); !reading.open(QIODevice::ReadOnly)) {
+    problem = QStringLiteral("it cannot be read (%1)").arg(reading.errorString());
+  }
+  if (!problem.isEmpty()) {
+    ShowMessageBox(QStringLiteral("The video %1 cannot be opened:\r%2.").arg(path, problem),
+                   MessageKind::Error, MessageButtons::Ok);
+    return false;
+  }
+
+  // The steps of Open with a file chosen there.
+  SetStatusText(QStringLiteral(" Ready"), false);
+  ui->Gauge1->setValue(0);
+  ui->Gauge1->repaint();
+  repaint();
+  Shared().currentInput = ToLocal(file.absoluteFilePath());
+  ui->BtnConvert->setEnabled(true);
+  FocusBlink(ui->BtnConvert);
+  return true;
+}
+
+std::optional<QString> TForm1::DroppableFile(const QMimeData* data) const {
+  if (Shared().running || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls())
+    return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  return urls.front().toLocalFile();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppableFile(event->mimeData())) AcceptAsCopy(*event);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppableFile(event->mimeData())) AcceptAsCopy(*event);
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const std::optional<QString> file = DroppableFile(event->mimeData());
+  if (!file || !AcceptAsCopy(*event)) return;
+  // Opened after the drop has returned, so that the application the file came from is not
+  // held by the focus blink or a message box.
+  QMetaObject::invokeMethod(
+      this, [this, path = *file] { OpenGivenFile(path); }, Qt::QueuedConnection);
 }
 
 void TForm1::BtnConvertClick() {

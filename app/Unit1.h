@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ConverterContract.h"
@@ -13,6 +14,7 @@
 namespace Ui {
 class TForm1;
 }
+class QMimeData;
 class QSoundEffect;
 class TForm8;
 class TFormW;
@@ -64,11 +66,19 @@ class TForm1 : public QWidget {
   std::string DefaultOutputName(const std::string& input) const;
   void SaveConvertedFile();
 
+  // Makes `path` the current input as Open does with a chosen file, for a file named on the
+  // command line or dropped on the window. A file that is missing or cannot be read is told in
+  // a message box and leaves the window as it was. Returns whether it became the input.
+  bool OpenGivenFile(const QString& path);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Draws the user's eye: focus alternates between `button` and the radio group, with four
@@ -80,6 +90,9 @@ class TForm1 : public QWidget {
   void WriteSoundFile() const;
   void PlayCompletionSound();
   void SnapToEdgesAfterMove();
+  // The one local file `data` carries, when the window takes a drop now: while Open could be
+  // clicked and nothing converts. Nothing for several files, a web address or text.
+  std::optional<QString> DroppableFile(const QMimeData* data) const;
 
   std::unique_ptr<Ui::TForm1> ui;
   QButtonGroup radioVidSizeEntries_;

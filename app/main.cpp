@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/Config.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"
@@ -23,5 +24,10 @@ int main(int argc, char* argv[]) {
   TForm1 form1;
   if (!form1.Created()) return EXIT_FAILURE;
   form1.show();
+  // A file named on the command line becomes the input once the window is up, as if chosen
+  // with Open.
+  if (const QString file = InputFileArgument(QCoreApplication::arguments()); !file.isEmpty())
+    QMetaObject::invokeMethod(
+        &form1, [&form1, file] { form1.OpenGivenFile(file); }, Qt::QueuedConnection);
   return application.exec();
 }

@@ -1,4 +1,5 @@
-// The main window's pure parts: edge snapping, the no-replace move and the dialog filters.
+// The main window's pure parts: edge snapping, the no-replace move, the dialog filters and
+// the command line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/Config.h"
 #include "app/EdgeSnap.h"
 #include "app/SafeMove.h"
@@ -146,12 +148,31 @@ TEST_F(MoveFile, CopiesAcrossFileSystemsWithoutPartialFiles) {
 
 TEST(DialogFilters, EveryPairBecomesOneNameFilter) {
   const QStringList open = NameFiltersFrom(QString::fromLatin1(config::kOpenDialogFilter.data()));
-  ASSERT_EQ(open.size(), 10);
+  ASSERT_EQ(open.size(), 11);
   EXPECT_EQ(open.first(),
             "All files - flv avi mpeg mpg mp4 wmv 3gp mov rm asf (*.avi *.mpeg *.mpg *.mp4 *.wmv "
             "*.3gp *.mov *.rm *.asf *.flv)");
   EXPECT_EQ(open[2], "MPG files (*.mpeg *.mpg)");
+  EXPECT_EQ(open[9], "FLV files (*.flv)");
+  EXPECT_EQ(open.last(), "Web video files - webm mkv m4v ts ogv (*.webm *.mkv *.m4v *.ts *.ogv)");
   EXPECT_EQ(NameFiltersFrom("AVI files|*.avi"), QStringList{"AVI files (*.avi)"});
+}
+
+TEST(CommandLine, TheFirstArgumentNamesTheInput) {
+  struct Case {
+    const char* what;
+    QStringList arguments;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"no argument", {"quillmotion"}, ""},
+      {"a file", {"quillmotion", "/videos/clip.flv"}, "/videos/clip.flv"},
+      {"a name with blanks", {"quillmotion", "my clip.flv"}, "my clip.flv"},
+      {"further arguments are ignored", {"quillmotion", "a.flv", "b.flv"}, "a.flv"},
+      {"\"--\" before a name beginning with '-'", {"quillmotion", "--", "-clip.flv"}, "-clip.flv"},
+      {"\"--\" alone", {"quillmotion", "--"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InputFileArgument(c.arguments), c.expected) << c.what;
 }
 
 }  // namespace
