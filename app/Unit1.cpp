@@ -146,8 +146,9 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
   const QString title = QString::fromLatin1(config::kTitle.data(), config::kTitle.size());
+  // The caption is also what the task bar shows. The application gets no display name of its
+  // own: the platform would append it to every window's caption.
   setWindowTitle(title);
-  QGuiApplication::setApplicationDisplayName(title);
   if (!Shared().firstShow) return;
   Shared().firstShow = false;
   repaint();
