@@ -10,6 +10,7 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -188,8 +189,20 @@ void TForm1::FormClose() {
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  // The blink runs once the window is on screen; the update timer, armed at creation, fires
-  // after it, as it would after the show had returned.
+  // The blink must be seen: FormShow waits until the window system has exposed the window,
+  // not merely been asked to map it; before that a repaint reaches nothing on screen.
+  QWindow* const window = windowHandle();
+  if (window && !window->isExposed()) {
+    awaitingExposure_ = true;
+    window->installEventFilter(this);
+    return;
+  }
+  RunFormShowAfterPaint();
+}
+
+void TForm1::RunFormShowAfterPaint() {
+  // Queued, so that the expose (and the first paint it brings) is handled first; the update
+  // timer, armed at creation, fires after the blink, as it would after the show had returned.
   QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
 }
 
@@ -221,7 +234,12 @@ void TForm1::SnapToEdgesAfterMove() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->ImIEH) {
+  if (awaitingExposure_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed()) {
+    awaitingExposure_ = false;
+    watched->removeEventFilter(this);
+    RunFormShowAfterPaint();
+  } else if (watched == ui->ImIEH) {
     if (event->type() == QEvent::MouseMove) {
       ImIEHMouseMove();
     } else if (event->type() == QEvent::MouseButtonRelease) {
