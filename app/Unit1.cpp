@@ -21,6 +21,7 @@
 #include "app/SafeMove.h"
 #include "app/SharedState.h"
 #include "app/Skin.h"
+#include "app/StatusFit.h"
 #include "app/UserDialogs.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
@@ -377,7 +378,10 @@ void TForm1::ReportConversionFailure(const std::string& reason) {
   QString text = QStringLiteral(" Conversion failed");
   if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
   SetStatusText(text, true);
-  ui->StatusPanel2->setToolTip(ui->StatusPanel2->text());
+  const QString whole = ui->StatusPanel2->text();
+  ui->StatusPanel2->setText(FitStatusText(whole, ui->StatusPanel2->fontMetrics(),
+                                          ui->StatusPanel2->contentsRect().width()));
+  ui->StatusPanel2->setToolTip(whole);
   SetControlsEnabled(true);
   ui->BtnConvert->setEnabled(false);
 }
