@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "app/SharedState.h"
+#include "tests/support/HangGuard.h"
 #include "text/PatternMatcher.h"
 
 namespace {
+
+// Tracking that no longer advances through its text fails its test at once.
+[[maybe_unused]] const bool kHangGuarded = (HangGuard::Install(std::chrono::seconds(30)), true);
 
 const std::string kDurationLine = "  Duration: 00:03:25.5, start: 0.000000, bitrate: 305 kb/s\r\n";
 const std::string kStatusLine =
