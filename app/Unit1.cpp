@@ -19,6 +19,7 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "app/SafeMove.h"
 #include "app/SharedState.h"
 #include "app/Skin.h"
+#include "app/StatusFit.h"
 #include "app/UserDialogs.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
@@ -188,8 +190,9 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
   const QString title = QString::fromLatin1(config::kTitle.data(), config::kTitle.size());
+  // The caption is also what the task bar shows. The application gets no display name of its
+  // own: the platform would append it to every window's caption.
   setWindowTitle(title);
-  QGuiApplication::setApplicationDisplayName(title);
   if (!Shared().firstShow) return;
   Shared().firstShow = false;
   repaint();
@@ -229,8 +232,20 @@ void TForm1::FormClose() {
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  // The blink runs once the window is on screen; the update timer, armed at creation, fires
-  // after it, as it would after the show had returned.
+  // The blink must be seen: FormShow waits until the window system has exposed the window,
+  // not merely been asked to map it; before that a repaint reaches nothing on screen.
+  QWindow* const window = windowHandle();
+  if (window && !window->isExposed()) {
+    awaitingExposure_ = true;
+    window->installEventFilter(this);
+    return;
+  }
+  RunFormShowAfterPaint();
+}
+
+void TForm1::RunFormShowAfterPaint() {
+  // Queued, so that the expose (and the first paint it brings) is handled first; the update
+  // timer, armed at creation, fires after the blink, as it would after the show had returned.
   QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
 }
 
@@ -262,7 +277,12 @@ void TForm1::SnapToEdgesAfterMove() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->ImIEH) {
+  if (awaitingExposure_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed()) {
+    awaitingExposure_ = false;
+    watched->removeEventFilter(this);
+    RunFormShowAfterPaint();
+  } else if (watched == ui->ImIEH) {
     if (event->type() == QEvent::MouseMove) {
       ImIEHMouseMove();
     } else if (event->type() == QEvent::MouseButtonRelease) {
@@ -461,7 +481,10 @@ void TForm1::ReportConversionFailure(const std::string& reason) {
   QString text = QStringLiteral(" Conversion failed");
   if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
   SetStatusText(text, true);
-  ui->StatusPanel2->setToolTip(ui->StatusPanel2->text());
+  const QString whole = ui->StatusPanel2->text();
+  ui->StatusPanel2->setText(FitStatusText(whole, ui->StatusPanel2->fontMetrics(),
+                                          ui->StatusPanel2->contentsRect().width()));
+  ui->StatusPanel2->setToolTip(whole);
   SetControlsEnabled(true);
   ui->BtnConvert->setEnabled(false);
 }

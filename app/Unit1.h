@@ -84,6 +84,8 @@ class TForm1 : public QWidget {
   // Draws the user's eye: focus alternates between `button` and the radio group, with four
   // 200 ms pauses that hold the window.
   void FocusBlink(QWidget* button);
+  // Queues FormShow behind the events already waiting, the window's first paint among them.
+  void RunFormShowAfterPaint();
   int RadioVidSizeIndex() const;
   void ReportConversionFailure(const std::string& reason);
   std::string SoundFilePath() const;
@@ -113,4 +115,5 @@ class TForm1 : public QWidget {
 
   bool created_ = false;
   bool closed_ = false;
+  bool awaitingExposure_ = false;  // shown, FormShow waits for the window system's expose
 };

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   if (instance.HeldByAnother()) return EXIT_SUCCESS;
 
   QApplication application(argc, argv);
-  // The main window gives the application its title when it is first shown.
+  // No display name: the platform would append it to every window's caption (" — name").
   QGuiApplication::setApplicationDisplayName(QString());
   ApplySkin(application);
 

@@ -136,7 +136,26 @@ std::array<std::uint8_t, kCharacterTablesLength> BuildTables() {
   return tables;
 }
 
+// The characters of bytes 0x80..0x9F; the rest of the code page equals Unicode's first 256.
+constexpr std::array<char16_t, 32> kCharactersOf80To9F = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
+
 }  // namespace
+
+std::u16string DecodeWindows1252(std::string_view bytes) {
+  std::u16string decoded;
+  decoded.reserve(bytes.size());
+  for (const char byte : bytes) {
+    const auto code = static_cast<std::uint8_t>(byte);
+    decoded += code >= 0x80 && code <= 0x9F ? kCharactersOf80To9F[code - 0x80]
+                                            : static_cast<char16_t>(code);
+  }
+  return decoded;
+}
 
 const std::uint8_t* Windows1252Tables() {
   static const std::array<std::uint8_t, kCharacterTablesLength> tables = BuildTables();

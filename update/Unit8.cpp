@@ -9,6 +9,7 @@
 
 #include "app/Config.h"
 #include "app/SharedState.h"
+#include "text/Windows1252Tables.h"
 #include "ui_Unit8.h"
 #include "update/FormParts.h"
 
@@ -35,10 +36,10 @@ void TForm8::showEvent(QShowEvent* event) {
 void TForm8::FormShow() {
   SignFirmLabel(*ui_->LaFirm);
 
-  // The version is 8-bit text from the web site; the width stays, a long version wraps.
+  // The version is the web site's Windows-1252 text; the width stays, a long version wraps.
   QLabel& version = *ui_->Label2;
   const std::string text = "Version " + Shared().latestVersion + " available to download.";
-  version.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  version.setText(QString::fromStdU16String(text::DecodeWindows1252(text)));
   version.resize(version.width(),
                  std::max(kVersionLabelHeight, version.heightForWidth(version.width())));
 }

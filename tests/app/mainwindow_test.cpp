@@ -219,6 +219,15 @@ class MainWindowTest : public QObject {
     return control;
   }
   QString Status() { return Control<QLabel>("StatusPanel2")->text(); }
+  // A failed conversion's whole status text: the panel shows it cut to its width.
+  QString FailureText() { return Control<QLabel>("StatusPanel2")->toolTip(); }
+  // Waits until the window has reported a failed conversion, whatever the text's form.
+  bool FailureReported() {
+    const bool reported =
+        QTest::qWaitFor([this] { return !FailureText().isEmpty(); }, kConversionTimeoutMs);
+    if (!reported) qWarning("no failure reported; the status reads: %s", qPrintable(Status()));
+    return reported;
+  }
   // Controls as the state table names them: Open, Convert, and the options.
   struct ControlState {
     bool open, convert, options;
@@ -517,10 +526,11 @@ void MainWindowTest::corruptInputIsReportedAsFailed() {
   OpenFile(broken);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
 
+  // Wait for the report itself, then check its form once: a wrong stamp fails at once.
+  QVERIFY(FailureReported());
   const QRegularExpression failed(
       R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  Conversion failed: \S.*$)");
-  QTRY_VERIFY2_WITH_TIMEOUT(failed.match(Status()).hasMatch(), qPrintable(Status()),
-                            kConversionTimeoutMs);
+  QVERIFY2(failed.match(FailureText()).hasMatch(), qPrintable(FailureText()));
   QVERIFY(dialogs_.saveRequests.empty());
   QVERIFY(!Shared().running);
   const ControlState state = Controls();
@@ -541,8 +551,9 @@ void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
   QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 1, QStringLiteral("160x120"), false));
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
 
-  QTRY_VERIFY2_WITH_TIMEOUT(Status().contains(QStringLiteral("  Conversion failed: ")),
-                            qPrintable(Status()), kConversionTimeoutMs);
+  QVERIFY(FailureReported());
+  QVERIFY2(FailureText().contains(QStringLiteral("  Conversion failed: ")),
+           qPrintable(FailureText()));
   QVERIFY(dialogs_.saveRequests.empty());
   QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("clip.avi"))));  // no placeholder left
   const ControlState state = Controls();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,93 @@ TEST(ConverterArguments, SlotsInOrderWithBlanksKept) {
                                       ConversionOutputPath(c.input, c.params.outputFormat)),
               c.arguments);
     EXPECT_EQ(ConversionOutputPath(c.input, c.params.outputFormat), c.output) << c.input;
+  }
+}
+
+// Every code of every option table, and the first code past each end, which gives no option.
+TEST(ConverterArguments, EveryTableCodeGivesItsOption) {
+  // The slots between input and output, in the order they stand in the arguments.
+  enum Slot {
+    kFormat,
+    kResolution,
+    kFrameRate,
+    kVideoBitRate,
+    kChannels,
+    kSampleRate,
+    kAudioBitRate,
+    kSlots
+  };
+  const struct {
+    const char* table;
+    std::uint8_t ConversionParams::*field;
+    Slot slot;
+    std::vector<std::string> options;  // by code; code 0 gives none
+  } tables[] = {
+      {"B resolution",
+       &ConversionParams::resolution,
+       kResolution,
+       {"", "-s 96x72", "-s 128x96", "-s 160x120", "-s 176x120", "-s 176x144", "-s 192x144",
+        "-s 240x180", "-s 320x200", "-s 320x240", "-s 352x240", "-s 352x288", "-s 480x272",
+        "-s 480x360", "-s 480x480", "-s 624x352", "-s 640x480", "-s 720x480", "-s 720x576"}},
+      {"C video bit rate",
+       &ConversionParams::videoBitRate,
+       kVideoBitRate,
+       {"", "-b 384k", "-b 512k", "-b 640k", "-b 800k", "-b 1000k", "-b 1200k", "-b 1500k"}},
+      {"D frame rate",
+       &ConversionParams::frameRate,
+       kFrameRate,
+       {"", "-r 14.985", "-r 23.97", "-r 25", "-r 29.97", "-r 30"}},
+      {"E audio bit rate",
+       &ConversionParams::audioBitRate,
+       kAudioBitRate,
+       {"", "-ab 32k", "-ab 64k", "-ab 96k", "-ab 128k", "-ab 160k", "-ab 192k", "-ab 224k",
+        "-ab 256k", "-ab 320k"}},
+      {"F sample rate", &ConversionParams::sampleRate, kSampleRate, {"", "-ar 22050", "-ar 44100"}},
+      {"G channels", &ConversionParams::channels, kChannels, {"", "-ac 2", "-ac 1"}},
+  };
+  const auto expected = [](const std::vector<std::string>& slots, const std::string& output) {
+    std::string arguments = R"(-i "/v/clip.flv" )";
+    for (const std::string& slot : slots) arguments += slot + " ";
+    return arguments + R"(-y ")" + output + R"(")";
+  };
+
+  for (const auto& table : tables) {
+    for (std::size_t code = 0; code <= table.options.size(); ++code) {
+      ConversionParams params;
+      params.outputFormat = 1;  // no format option, so only the table's slot is filled
+      params.*table.field = static_cast<std::uint8_t>(code);
+      std::vector<std::string> slots(kSlots);
+      if (code < table.options.size()) slots[table.slot] = table.options[code];
+      std::string output;
+      EXPECT_EQ(BuildConverterArguments("/v/clip.flv", params, output),
+                expected(slots, "/v/clip.wmv"))
+          << table.table << " code " << code;
+    }
+  }
+
+  // Table A gives the format option and the output's extension; past its end, AVI's name.
+  const struct {
+    std::string option, output;
+  } formats[] = {
+      {"-f avi -vcodec mpeg4", "/v/clip.avi"},
+      {"", "/v/clip.wmv"},
+      {"-vcodec mpeg1video", "/v/clip.mpg"},
+      {"-vcodec mpeg2video", "/v/clip.mpeg"},
+      {"", "/v/clip"},
+      {"", "/v/clip.3gp"},
+      {"", "/v/clip.mp3"},
+      {"", "/v/clip.avi"},
+  };
+  for (std::size_t code = 0; code < std::size(formats); ++code) {
+    ConversionParams params;
+    params.outputFormat = static_cast<std::uint8_t>(code);
+    std::vector<std::string> slots(kSlots);
+    slots[kFormat] = formats[code].option;
+    std::string output;
+    EXPECT_EQ(BuildConverterArguments("/v/clip.flv", params, output),
+              expected(slots, formats[code].output))
+        << "A format code " << code;
+    EXPECT_EQ(output, formats[code].output) << "A format code " << code;
   }
 }
 

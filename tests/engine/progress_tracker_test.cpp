@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "app/SharedState.h"
+#include "tests/support/HangGuard.h"
 #include "text/PatternMatcher.h"
 
 namespace {
+
+// Tracking that no longer advances through its text fails its test at once.
+[[maybe_unused]] const bool kHangGuarded = (HangGuard::Install(std::chrono::seconds(30)), true);
 
 const std::string kDurationLine = "  Duration: 00:03:25.5, start: 0.000000, bitrate: 305 kb/s\r\n";
 const std::string kStatusLine =
@@ -129,6 +133,21 @@ TEST_F(ProgressTrackerTest, ChunkSequences) {
        tenFrames,
        0},
       {"gauge holds at 100", {kDurationLine, StatusLine("207.04")}, 205, 101, 100, tenFrames, 0},
+      // The log is emptied up to 24 hours, both ends included.
+      {"24 hours empties the log",
+       {"Input #0\r\n", DurationLine("24:00:00.00"), StatusLine("8640.00")},
+       86400,
+       10,
+       10,
+       tenFrames,
+       0},
+      {"a second past 24 hours keeps the log",
+       {"Input #0\r\n", DurationLine("24:00:01.00"), "Output #0\r\n"},
+       86401,
+       0,
+       0,
+       noStatus,
+       2},
       {"25 hours keeps the log and stops collecting",
        {"Input #0\r\n", DurationLine("25:00:00.00"), "Output #0\r\n", StatusLine("9000.00")},
        90000,

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/HangGuard.h"
+
 using namespace std::string_literals;
 
 namespace {
+
+// A search loop that no longer advances fails its test at once rather than at the runner's
+// time-out.
+[[maybe_unused]] const bool kHangGuarded = (HangGuard::Install(std::chrono::seconds(30)), true);
 
 class PatternMatcherTest : public ::testing::Test {
  protected:

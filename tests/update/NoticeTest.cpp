@@ -85,6 +85,21 @@ TEST_F(NoticeTest, NoticeNamesTheVersionAndOffersTheProductPage) {
             server.Root() + "/products/quillmo/quillmo2050.htm");
 }
 
+TEST_F(NoticeTest, VersionTextIsReadAsWindows1252) {
+  // 0x80 and 0x9F are the code page's own characters; 0x81 is unassigned and stays U+0081;
+  // 0xE9 is the same as in Latin-1.
+  HttpTestServer server;
+  server.Answer(HttpTestServer::Ok("2.3\x80\x9F\x81\xE9"));
+  PointSiteAt(server.Root());
+  UpdateCheck check;
+  ASSERT_TRUE(check.CheckForUpdate());
+
+  TForm8 notice;
+  notice.show();
+  EXPECT_EQ(Control<QLabel>(notice, "Label2").text(),
+            QString::fromUtf16(u"Version 2.3\u20AC\u0178\u0081\u00E9 available to download."));
+}
+
 TEST_F(NoticeTest, WholeVersionTextIsShownAndTheFirmLabelKeepsItsRightEdge) {
   Shared().latestVersion = "2.3 beta";
   TForm8 notice;
