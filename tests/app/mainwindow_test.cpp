@@ -731,8 +731,14 @@ void MainWindowTest::olderFileOfTheOutputsNameSurvivesEveryRun() {
       QCOMPARE(converters.size(), 1);
       QCOMPARE(kill(converters.first(), SIGKILL), 0);
     }
-    QTRY_VERIFY2_WITH_TIMEOUT(Status().contains(c.status), qPrintable(c.what + (": " + Status())),
-                              kConversionTimeoutMs);
+    if (c.run == Run::Succeeds) {
+      QTRY_VERIFY2_WITH_TIMEOUT(Status().contains(c.status), qPrintable(c.what + (": " + Status())),
+                                kConversionTimeoutMs);
+    } else {
+      // The panel shows a failure cut to its width; its whole text is the tooltip.
+      QVERIFY2(FailureReported(), c.what);
+      QVERIFY2(FailureText().contains(c.status), qPrintable(c.what + (": " + FailureText())));
+    }
 
     QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
     QCOMPARE(ReadBytes(folder + "/clip.avi"), older);

@@ -105,8 +105,7 @@ TEST(ConverterArguments, EveryTableCodeGivesItsOption) {
       params.*table.field = static_cast<std::uint8_t>(code);
       std::vector<std::string> slots(kSlots);
       if (code < table.options.size()) slots[table.slot] = table.options[code];
-      std::string output;
-      EXPECT_EQ(BuildConverterArguments("/v/clip.flv", params, output),
+      EXPECT_EQ(BuildConverterArguments("/v/clip.flv", params, "/v/clip.wmv"),
                 expected(slots, "/v/clip.wmv"))
           << table.table << " code " << code;
     }
@@ -130,11 +129,11 @@ TEST(ConverterArguments, EveryTableCodeGivesItsOption) {
     params.outputFormat = static_cast<std::uint8_t>(code);
     std::vector<std::string> slots(kSlots);
     slots[kFormat] = formats[code].option;
-    std::string output;
+    const std::string output = ConversionOutputPath("/v/clip.flv", params.outputFormat);
+    EXPECT_EQ(output, formats[code].output) << "A format code " << code;
     EXPECT_EQ(BuildConverterArguments("/v/clip.flv", params, output),
               expected(slots, formats[code].output))
         << "A format code " << code;
-    EXPECT_EQ(output, formats[code].output) << "A format code " << code;
   }
 }
 
