@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "converter/Errors.h"
 
@@ -49,8 +51,16 @@ bool IsH263Size(int width, int height) {
 }
 
 AVRational FitFrameRate(const AVCodec& codec, AVRational rate) {
-  if (codec.supported_framerates)
-    rate = codec.supported_framerates[av_find_nearest_q_idx(rate, codec.supported_framerates)];
+  if (codec.supported_framerates) {
+    std::vector<AVRational> rates;
+    for (const AVRational* entry = codec.supported_framerates; entry->num != 0; ++entry)
+      rates.push_back(*entry);
+    // MPEG-1's list goes on with rates beyond its standard eight, which its encoder refuses
+    // unless told to write files that players need not accept.
+    if (codec.id == AV_CODEC_ID_MPEG1VIDEO && rates.size() > 8) rates.resize(8);
+    rates.push_back({0, 0});
+    rate = rates[av_find_nearest_q_idx(rate, rates.data())];
+  }
   // MPEG-4 and its relatives store the rate's numerator in 16 bits.
   av_reduce(&rate.num, &rate.den, rate.num, rate.den, 65535);
   return rate;
@@ -135,12 +145,68 @@ CodecContextPtr AllocEncoder(const AVCodec* codec) {
   return encoder;
 }
 
+// What an encoder was asked for, kept apart: a failed open clears some of it.
+struct EncoderSettings {
+  const AVCodec* codec;
+  int width, height;
+  AVPixelFormat pixelFormat;
+  AVRational frameRate, timeBase;
+  int flags, globalQuality;
+  int sampleRate, channels;
+  std::int64_t bitRate;
+};
+
+// Whether the video encoder opens with `asked` at a small size every video encoder takes
+// (H.263's smallest).
+bool OpensWhenSmall(const EncoderSettings& asked) {
+  CodecContextPtr probe = AllocEncoder(asked.codec);
+  probe->width = 128;
+  probe->height = 96;
+  probe->pix_fmt = asked.pixelFormat;
+  probe->framerate = asked.frameRate;
+  probe->time_base = asked.timeBase;
+  probe->bit_rate = asked.bitRate;
+  probe->flags = asked.flags;
+  probe->global_quality = asked.globalQuality;
+  probe->thread_count = 1;
+  return avcodec_open2(probe.get(), asked.codec, nullptr) >= 0;
+}
+
+std::string ChannelsText(int channels) {
+  return channels == 1 ? "mono" : channels == 2 ? "stereo" : std::to_string(channels) + " channels";
+}
+
+// Opens the encoder; a refusal is reported in the user's terms, by what was asked of it.
 void Open(AVCodecContext& encoder, const AVOutputFormat* format) {
   if (format->flags & AVFMT_GLOBALHEADER) encoder.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  const int ret = avcodec_open2(&encoder, encoder.codec, nullptr);
-  if (ret < 0)
-    throw ConversionError(std::string("cannot open the ") + encoder.codec->name +
-                          " encoder: " + ErrorText(ret));
+  const EncoderSettings asked{encoder.codec,       encoder.width,
+                              encoder.height,      encoder.pix_fmt,
+                              encoder.framerate,   encoder.time_base,
+                              encoder.flags,       encoder.global_quality,
+                              encoder.sample_rate, encoder.ch_layout.nb_channels,
+                              encoder.bit_rate};
+  const int ret = avcodec_open2(&encoder, asked.codec, nullptr);
+  if (ret >= 0) return;
+  const std::string name = asked.codec->name;
+  if (asked.codec->type == AVMEDIA_TYPE_AUDIO)
+    throw ConversionError("the audio encoder (" + name + ") does not accept " +
+                          std::to_string(asked.sampleRate) + " Hz, " +
+                          ChannelsText(asked.channels) + " at " +
+                          std::to_string(asked.bitRate / 1000) + " kb/s");
+  const std::string size = std::to_string(asked.width) + "x" + std::to_string(asked.height);
+  if (OpensWhenSmall(asked)) {
+    // Above 2048 only a size limit of the format refuses a frame; below it, H.263's fixed
+    // sizes do.
+    if (asked.width > 2048 || asked.height > 2048)
+      throw ConversionError("the frame size " + size + " is larger than the video encoder (" +
+                            name + ") accepts");
+    throw ConversionError("the frame size " + size + " is not one the video encoder (" + name +
+                          ") accepts");
+  }
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.5g", av_q2d(asked.frameRate));
+  throw ConversionError("the video encoder (" + name + ") does not accept " + size + " at " + rate +
+                        " frames a second: " + ErrorText(ret));
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ InputFile::InputFile(const std::string& path, bool wantVideo, bool wantAudio) : 
   format_.reset(opened);
 
   ret = avformat_find_stream_info(format_.get(), nullptr);
+  // The end of the file before the first packet: a header and nothing after it.
+  if (ret == AVERROR_EOF)
+    throw ConversionError(FileMessage(path, "the input holds no video or audio frames"));
   if (ret < 0) throw ConversionError(FileMessage(path, ErrorText(ret)));
 
   if (wantVideo) video_ = OpenBestStream(AVMEDIA_TYPE_VIDEO);
