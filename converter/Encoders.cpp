@@ -126,14 +126,15 @@ void ChooseLayout(const AVCodec& codec, int wanted, bool fromOptions, AVChannelL
 // The source's video bit rate: the stream's own, else what the container's rate leaves after
 // the other streams; 0 when unknown.
 std::int64_t SourceVideoBitRate(const AVFormatContext& input, const AVStream& video) {
-  if (video.codecpar->bit_rate > 0) return video.codecpar->bit_rate;
+  if (const std::int64_t own = KnownBitRate(*video.codecpar); own > 0) return own;
   std::int64_t rest = input.bit_rate;
   for (unsigned i = 0; i < input.nb_streams && rest > 0; ++i) {
     const AVStream* other = input.streams[i];
     if (other == &video) continue;
     // Another stream of unknown rate makes the estimate worthless.
-    if (other->codecpar->bit_rate <= 0) return 0;
-    rest -= other->codecpar->bit_rate;
+    const std::int64_t otherRate = KnownBitRate(*other->codecpar);
+    if (otherRate <= 0) return 0;
+    rest -= otherRate;
   }
   return std::max<std::int64_t>(rest, 0);
 }
@@ -256,7 +257,8 @@ OutputChoice ChooseOutput(const Options& options) {
 }
 
 CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
-                                 AVFormatContext& input, const AVStream& stream) {
+                                 const AVFormatContext& input, const AVStream& stream,
+                                 AVRational originalRate) {
   const AVCodecParameters& source = *stream.codecpar;
   int width = options.width;
   int height = options.height;
@@ -273,8 +275,7 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
 
   AVRational rate = options.frameRate;
   if (rate.num <= 0) {
-    rate = av_guess_frame_rate(&input, const_cast<AVStream*>(&stream), nullptr);
-    if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 1000) rate = {25, 1};
+    rate = originalRate;
   }
   rate = FitFrameRate(*codec, rate);
 
@@ -330,9 +331,9 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
     const bool stereo = encoder->ch_layout.nb_channels > 1;
     const AVCodecDescriptor* descriptor = avcodec_descriptor_get(source.codec_id);
     const bool lossy = descriptor && !(descriptor->props & AV_CODEC_PROP_LOSSLESS);
-    if (lossy && source.bit_rate > 0)
+    if (lossy && KnownBitRate(source) > 0)
       bitRate = NearestAudioBitRate(std::clamp<std::int64_t>(
-          source.bit_rate, stereo ? 96000 : 64000, stereo ? 320000 : 160000));
+          KnownBitRate(source), stereo ? 96000 : 64000, stereo ? 320000 : 160000));
     else
       bitRate = stereo ? 192000 : 96000;
   }

@@ -87,7 +87,7 @@ void Transcoder::ReadAndDecode() {
     PacketPtr packet = AllocPacket();
     bool running = true;
     while (running) {
-      const int ret = av_read_frame(input_.Format(), packet.get());
+      const int ret = input_.ReadPacket(packet.get());
       if (ret < 0) {
         // A read error ends the input like its end does; what was read is still converted.
         if (ret != AVERROR_EOF) Damaged();
