@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/Console.h"
 #include "converter/Errors.h"
 
 extern "C" {
@@ -75,6 +76,33 @@ std::int64_t NearestAudioBitRate(std::int64_t bitsPerSecond) {
   return *std::min_element(kRates.begin(), kRates.end(), [&](std::int64_t a, std::int64_t b) {
     return std::llabs(a - bitsPerSecond) < std::llabs(b - bitsPerSecond);
   });
+}
+
+bool IsMpegAudio(AVCodecID id) { return id == AV_CODEC_ID_MP3 || id == AV_CODEC_ID_MP2; }
+
+// The bit rates MPEG audio layer II (MP2) or III (MP3) carries at `sampleRate`, ascending. The
+// half rates (16,000 to 24,000 Hz) carry at most 160 kb/s; the quarter rates of MP3 (8,000 to
+// 12,000 Hz) at most 64 kb/s, as far as the LAME encoder goes.
+std::vector<std::int64_t> MpegAudioBitRates(AVCodecID id, int sampleRate) {
+  std::vector<std::int64_t> kilobits;
+  if (sampleRate >= 32000)
+    kilobits = id == AV_CODEC_ID_MP2 ? std::vector<std::int64_t>{32,  48,  56,  64,  80,  96,  112,
+                                                                 128, 160, 192, 224, 256, 320, 384}
+                                     : std::vector<std::int64_t>{32,  40,  48,  56,  64,  80,  96,
+                                                                 112, 128, 160, 192, 224, 256, 320};
+  else if (sampleRate >= 16000)
+    kilobits = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+  else
+    kilobits = {8, 16, 24, 32, 40, 48, 56, 64};
+  for (std::int64_t& rate : kilobits) rate *= 1000;
+  return kilobits;
+}
+
+bool SupportsSampleRate(const AVCodec& codec, int sampleRate) {
+  if (!codec.supported_samplerates) return true;
+  for (const int* rate = codec.supported_samplerates; *rate != 0; ++rate)
+    if (*rate == sampleRate) return true;
+  return false;
 }
 
 AVSampleFormat ChooseSampleFormat(const AVCodec& codec, AVSampleFormat source) {
@@ -336,6 +364,28 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
           KnownBitRate(source), stereo ? 96000 : 64000, stereo ? 320000 : 160000));
     else
       bitRate = stereo ? 192000 : 96000;
+  }
+  if (IsMpegAudio(codec->id)) {
+    const int sourceRate = encoder->sample_rate;
+    // A chosen rate beyond what the sample rate carries: without -ar, the sample rate goes up
+    // an octave at a time (22,050 Hz to 44,100 Hz) until it does.
+    if (options.audioBitRate > 0 && options.sampleRate == 0)
+      while (MpegAudioBitRates(codec->id, encoder->sample_rate).back() < bitRate &&
+             SupportsSampleRate(*codec, encoder->sample_rate * 2))
+        encoder->sample_rate *= 2;
+    const std::vector<std::int64_t> allowed = MpegAudioBitRates(codec->id, encoder->sample_rate);
+    if (bitRate > allowed.back() && options.audioBitRate > 0)
+      PrintWarning(std::string(codec->id == AV_CODEC_ID_MP3 ? "MP3" : "MP2") + " carries at most " +
+                   std::to_string(allowed.back() / 1000) + " kb/s at " +
+                   std::to_string(encoder->sample_rate) + " Hz: the sound is written at " +
+                   std::to_string(allowed.back() / 1000) + " kb/s, not " +
+                   std::to_string(bitRate / 1000) + " kb/s");
+    // The encoders take only the rates of the format's table: the nearest one.
+    bitRate =
+        *std::min_element(allowed.begin(), allowed.end(), [&](std::int64_t a, std::int64_t b) {
+          return std::llabs(a - bitRate) < std::llabs(b - bitRate);
+        });
+    if (encoder->sample_rate != sourceRate) encoder->time_base = {1, encoder->sample_rate};
   }
   encoder->bit_rate = bitRate;
   Open(*encoder, choice.format);
