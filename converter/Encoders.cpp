@@ -328,6 +328,9 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
       options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input, stream);
   if (bitRate > 0) {
     encoder->bit_rate = bitRate;
+    // The library's default tolerance (4 Mbit) lets one-pass MPEG-4 overshoot by half and
+    // more; an eighth of the rate keeps the result within a few percent of it.
+    encoder->bit_rate_tolerance = static_cast<int>(std::max<std::int64_t>(bitRate / 8, 8000));
   } else {
     encoder->flags |= AV_CODEC_FLAG_QSCALE;
     encoder->global_quality = FF_QP2LAMBDA * kDefaultQuantiser;
