@@ -174,6 +174,23 @@ CodecContextPtr AllocEncoder(const AVCodec* codec) {
   return encoder;
 }
 
+// Whether decoding `source` costs clearly more than encoding frames of `width` x `height`:
+// the modern codecs' decoders do several times the work of the MPEG-4 Part 2 family's
+// encoders at the same size.
+bool DecodingOutweighsEncoding(const AVCodecParameters& source, int width, int height) {
+  switch (source.codec_id) {
+    case AV_CODEC_ID_H264:
+    case AV_CODEC_ID_HEVC:
+    case AV_CODEC_ID_VP8:
+    case AV_CODEC_ID_VP9:
+    case AV_CODEC_ID_AV1:
+      return static_cast<std::int64_t>(source.width) * source.height >=
+             static_cast<std::int64_t>(width) * height;
+    default:
+      return false;
+  }
+}
+
 // What an encoder was asked for, kept apart: a failed open clears some of it.
 struct EncoderSettings {
   const AVCodec* codec;
@@ -301,13 +318,13 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
   if (options.videoCodecName.empty() && codec->id == AV_CODEC_ID_H263 && !IsH263Size(width, height))
     codec = EncoderFor(AV_CODEC_ID_MPEG4);
 
-  AVRational rate = options.frameRate;
-  if (rate.num <= 0) {
-    rate = originalRate;
-  }
-  rate = FitFrameRate(*codec, rate);
+  const AVRational rate =
+      FitFrameRate(*codec, options.frameRate.num > 0 ? options.frameRate : originalRate);
 
   CodecContextPtr encoder = AllocEncoder(codec);
+  // Decoding runs on a thread of its own beside the encoding. Where it is the heavier side,
+  // it keeps the cores busy, and slice threads would only make the encoder's share dearer.
+  if (DecodingOutweighsEncoding(source, width, height)) encoder->thread_count = 1;
   encoder->width = width;
   encoder->height = height;
   encoder->framerate = rate;
