@@ -5,10 +5,13 @@
 #   converter_bench.sh PATH/TO/RIVe10141.exe [ROUNDS]
 set -euo pipefail
 
-converter=$1
 rounds=${2:-3}
 work=$(mktemp -d /tmp/qm-bench-converter-XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# Run from a copy under another name: closing the main window (and tests doing the same) ends
+# every process named RIVe10141.exe on the machine, which would cut runs short.
+converter="$work/converter-under-bench"
+cp "$1" "$converter"
 
 # Ten seconds of moving test picture with light grain and a tone, as H.264/AAC like a download.
 make_source() {  # name size
@@ -16,6 +19,12 @@ make_source() {  # name size
     -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=10" \
     -vf "noise=alls=6:allf=t" -c:v libx264 -preset veryfast -crf 20 -pix_fmt yuv420p \
     -c:a aac -b:a 128k -ac 2 "$work/$1"
+}
+
+# The video stream's bit rate in kb/s, from its packets.
+video_kbps() {  # file seconds
+  ffprobe -v error -select_streams v:0 -show_entries packet=size -of csv=p=0 "$1" |
+    awk -v seconds="$2" '{ bytes += $1 } END { printf "%.0f", bytes * 8 / seconds / 1000 }'
 }
 
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
@@ -40,7 +49,8 @@ psnr() {  # output source
 make_source src720.mp4 1280x720
 make_source src360.mp4 640x360
 
-printf '%-6s %-9s %9s %9s %7s %10s %10s %8s\n' clip bitrate ours_s tool_s ratio ours_dB tool_dB delta_dB
+printf '%-6s %-9s %9s %9s %7s %10s %10s %8s %9s %9s\n' clip bitrate ours_s tool_s ratio ours_dB \
+  tool_dB delta_dB ours_kbps tool_kbps
 total_ours=0
 total_tool=0
 for clip in 720 360; do
@@ -51,18 +61,21 @@ for clip in 720 360; do
     for ((round = 0; round < rounds; ++round)); do
       t=$(seconds "$converter" -i "$source" -f avi -vcodec mpeg4 -b "$rate" -ab 128k -y "$work/ours.avi")
       ours=$(calc "$ours + $t")
+      # The converter holds one-pass MPEG-4 to an eighth of the rate as tolerance; the tool's
+      # default (4 Mbit) would write up to twice the bits, and a different job.
       t=$(seconds ffmpeg -v error -nostdin -y -i "$source" -f avi -c:v mpeg4 -vtag XVID -b:v "$rate" \
-        -c:a libmp3lame -b:a 128k "$work/tool.avi")
+        -bt "$(( ${rate%k} / 8 ))k" -c:a libmp3lame -b:a 128k "$work/tool.avi")
       tool=$(calc "$tool + $t")
     done
     ours_db=$(psnr "$work/ours.avi" "$source")
     tool_db=$(psnr "$work/tool.avi" "$source")
-    printf '%-6s %-9s %9.2f %9.2f %7.3f %10.2f %10.2f %8.2f\n' "${clip}p" "$rate" \
+    printf '%-6s %-9s %9.2f %9.2f %7.3f %10.2f %10.2f %8.2f %9s %9s\n' "${clip}p" "$rate" \
       "$(calc "$ours / $rounds")" "$(calc "$tool / $rounds")" \
-      "$(calc "$ours / $tool")" "$ours_db" "$tool_db" "$(calc "$ours_db - $tool_db")"
+      "$(calc "$ours / $tool")" "$ours_db" "$tool_db" "$(calc "$ours_db - $tool_db")" \
+      "$(video_kbps "$work/ours.avi" 10)" "$(video_kbps "$work/tool.avi" 10)"
     total_ours=$(calc "$total_ours + $ours")
     total_tool=$(calc "$total_tool + $tool")
   done
 done
-printf 'overall wall-time ratio (ours / tool): %.3f  (goal <= 1.00; PSNR goal: within 0.3 dB)\n' \
+printf 'overall wall-time ratio (ours / tool): %.3f  (goal <= 0.90; PSNR goal: within 0.3 dB)\n' \
   "$(calc "$total_ours / $total_tool")"

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "converter/Console.h"
 #include "converter/Errors.h"
 
 extern "C" {
@@ -49,8 +52,16 @@ bool IsH263Size(int width, int height) {
 }
 
 AVRational FitFrameRate(const AVCodec& codec, AVRational rate) {
-  if (codec.supported_framerates)
-    rate = codec.supported_framerates[av_find_nearest_q_idx(rate, codec.supported_framerates)];
+  if (codec.supported_framerates) {
+    std::vector<AVRational> rates;
+    for (const AVRational* entry = codec.supported_framerates; entry->num != 0; ++entry)
+      rates.push_back(*entry);
+    // MPEG-1's list goes on with rates beyond its standard eight, which its encoder refuses
+    // unless told to write files that players need not accept.
+    if (codec.id == AV_CODEC_ID_MPEG1VIDEO && rates.size() > 8) rates.resize(8);
+    rates.push_back({0, 0});
+    rate = rates[av_find_nearest_q_idx(rate, rates.data())];
+  }
   // MPEG-4 and its relatives store the rate's numerator in 16 bits.
   av_reduce(&rate.num, &rate.den, rate.num, rate.den, 65535);
   return rate;
@@ -65,6 +76,33 @@ std::int64_t NearestAudioBitRate(std::int64_t bitsPerSecond) {
   return *std::min_element(kRates.begin(), kRates.end(), [&](std::int64_t a, std::int64_t b) {
     return std::llabs(a - bitsPerSecond) < std::llabs(b - bitsPerSecond);
   });
+}
+
+bool IsMpegAudio(AVCodecID id) { return id == AV_CODEC_ID_MP3 || id == AV_CODEC_ID_MP2; }
+
+// The bit rates MPEG audio layer II (MP2) or III (MP3) carries at `sampleRate`, ascending. The
+// half rates (16,000 to 24,000 Hz) carry at most 160 kb/s; the quarter rates of MP3 (8,000 to
+// 12,000 Hz) at most 64 kb/s, as far as the LAME encoder goes.
+std::vector<std::int64_t> MpegAudioBitRates(AVCodecID id, int sampleRate) {
+  std::vector<std::int64_t> kilobits;
+  if (sampleRate >= 32000)
+    kilobits = id == AV_CODEC_ID_MP2 ? std::vector<std::int64_t>{32,  48,  56,  64,  80,  96,  112,
+                                                                 128, 160, 192, 224, 256, 320, 384}
+                                     : std::vector<std::int64_t>{32,  40,  48,  56,  64,  80,  96,
+                                                                 112, 128, 160, 192, 224, 256, 320};
+  else if (sampleRate >= 16000)
+    kilobits = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+  else
+    kilobits = {8, 16, 24, 32, 40, 48, 56, 64};
+  for (std::int64_t& rate : kilobits) rate *= 1000;
+  return kilobits;
+}
+
+bool SupportsSampleRate(const AVCodec& codec, int sampleRate) {
+  if (!codec.supported_samplerates) return true;
+  for (const int* rate = codec.supported_samplerates; *rate != 0; ++rate)
+    if (*rate == sampleRate) return true;
+  return false;
 }
 
 AVSampleFormat ChooseSampleFormat(const AVCodec& codec, AVSampleFormat source) {
@@ -116,14 +154,15 @@ void ChooseLayout(const AVCodec& codec, int wanted, bool fromOptions, AVChannelL
 // The source's video bit rate: the stream's own, else what the container's rate leaves after
 // the other streams; 0 when unknown.
 std::int64_t SourceVideoBitRate(const AVFormatContext& input, const AVStream& video) {
-  if (video.codecpar->bit_rate > 0) return video.codecpar->bit_rate;
+  if (const std::int64_t own = KnownBitRate(*video.codecpar); own > 0) return own;
   std::int64_t rest = input.bit_rate;
   for (unsigned i = 0; i < input.nb_streams && rest > 0; ++i) {
     const AVStream* other = input.streams[i];
     if (other == &video) continue;
     // Another stream of unknown rate makes the estimate worthless.
-    if (other->codecpar->bit_rate <= 0) return 0;
-    rest -= other->codecpar->bit_rate;
+    const std::int64_t otherRate = KnownBitRate(*other->codecpar);
+    if (otherRate <= 0) return 0;
+    rest -= otherRate;
   }
   return std::max<std::int64_t>(rest, 0);
 }
@@ -135,12 +174,85 @@ CodecContextPtr AllocEncoder(const AVCodec* codec) {
   return encoder;
 }
 
+// Whether decoding `source` costs clearly more than encoding frames of `width` x `height`:
+// the modern codecs' decoders do several times the work of the MPEG-4 Part 2 family's
+// encoders at the same size.
+bool DecodingOutweighsEncoding(const AVCodecParameters& source, int width, int height) {
+  switch (source.codec_id) {
+    case AV_CODEC_ID_H264:
+    case AV_CODEC_ID_HEVC:
+    case AV_CODEC_ID_VP8:
+    case AV_CODEC_ID_VP9:
+    case AV_CODEC_ID_AV1:
+      return static_cast<std::int64_t>(source.width) * source.height >=
+             static_cast<std::int64_t>(width) * height;
+    default:
+      return false;
+  }
+}
+
+// What an encoder was asked for, kept apart: a failed open clears some of it.
+struct EncoderSettings {
+  const AVCodec* codec;
+  int width, height;
+  AVPixelFormat pixelFormat;
+  AVRational frameRate, timeBase;
+  int flags, globalQuality;
+  int sampleRate, channels;
+  std::int64_t bitRate;
+};
+
+// Whether the video encoder opens with `asked` at a small size every video encoder takes
+// (H.263's smallest).
+bool OpensWhenSmall(const EncoderSettings& asked) {
+  CodecContextPtr probe = AllocEncoder(asked.codec);
+  probe->width = 128;
+  probe->height = 96;
+  probe->pix_fmt = asked.pixelFormat;
+  probe->framerate = asked.frameRate;
+  probe->time_base = asked.timeBase;
+  probe->bit_rate = asked.bitRate;
+  probe->flags = asked.flags;
+  probe->global_quality = asked.globalQuality;
+  probe->thread_count = 1;
+  return avcodec_open2(probe.get(), asked.codec, nullptr) >= 0;
+}
+
+std::string ChannelsText(int channels) {
+  return channels == 1 ? "mono" : channels == 2 ? "stereo" : std::to_string(channels) + " channels";
+}
+
+// Opens the encoder; a refusal is reported in the user's terms, by what was asked of it.
 void Open(AVCodecContext& encoder, const AVOutputFormat* format) {
   if (format->flags & AVFMT_GLOBALHEADER) encoder.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  const int ret = avcodec_open2(&encoder, encoder.codec, nullptr);
-  if (ret < 0)
-    throw ConversionError(std::string("cannot open the ") + encoder.codec->name +
-                          " encoder: " + ErrorText(ret));
+  const EncoderSettings asked{encoder.codec,       encoder.width,
+                              encoder.height,      encoder.pix_fmt,
+                              encoder.framerate,   encoder.time_base,
+                              encoder.flags,       encoder.global_quality,
+                              encoder.sample_rate, encoder.ch_layout.nb_channels,
+                              encoder.bit_rate};
+  const int ret = avcodec_open2(&encoder, asked.codec, nullptr);
+  if (ret >= 0) return;
+  const std::string name = asked.codec->name;
+  if (asked.codec->type == AVMEDIA_TYPE_AUDIO)
+    throw ConversionError("the audio encoder (" + name + ") does not accept " +
+                          std::to_string(asked.sampleRate) + " Hz, " +
+                          ChannelsText(asked.channels) + " at " +
+                          std::to_string(asked.bitRate / 1000) + " kb/s");
+  const std::string size = std::to_string(asked.width) + "x" + std::to_string(asked.height);
+  if (OpensWhenSmall(asked)) {
+    // Above 2048 only a size limit of the format refuses a frame; below it, H.263's fixed
+    // sizes do.
+    if (asked.width > 2048 || asked.height > 2048)
+      throw ConversionError("the frame size " + size + " is larger than the video encoder (" +
+                            name + ") accepts");
+    throw ConversionError("the frame size " + size + " is not one the video encoder (" + name +
+                          ") accepts");
+  }
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.5g", av_q2d(asked.frameRate));
+  throw ConversionError("the video encoder (" + name + ") does not accept " + size + " at " + rate +
+                        " frames a second: " + ErrorText(ret));
 }
 
 }  // namespace
@@ -190,7 +302,8 @@ OutputChoice ChooseOutput(const Options& options) {
 }
 
 CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
-                                 AVFormatContext& input, const AVStream& stream) {
+                                 const AVFormatContext& input, const AVStream& stream,
+                                 AVRational originalRate) {
   const AVCodecParameters& source = *stream.codecpar;
   int width = options.width;
   int height = options.height;
@@ -205,14 +318,13 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
   if (options.videoCodecName.empty() && codec->id == AV_CODEC_ID_H263 && !IsH263Size(width, height))
     codec = EncoderFor(AV_CODEC_ID_MPEG4);
 
-  AVRational rate = options.frameRate;
-  if (rate.num <= 0) {
-    rate = av_guess_frame_rate(&input, const_cast<AVStream*>(&stream), nullptr);
-    if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 1000) rate = {25, 1};
-  }
-  rate = FitFrameRate(*codec, rate);
+  const AVRational rate =
+      FitFrameRate(*codec, options.frameRate.num > 0 ? options.frameRate : originalRate);
 
   CodecContextPtr encoder = AllocEncoder(codec);
+  // Decoding runs on a thread of its own beside the encoding. Where it is the heavier side,
+  // it keeps the cores busy, and slice threads would only make the encoder's share dearer.
+  if (DecodingOutweighsEncoding(source, width, height)) encoder->thread_count = 1;
   encoder->width = width;
   encoder->height = height;
   encoder->framerate = rate;
@@ -233,6 +345,9 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
       options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input, stream);
   if (bitRate > 0) {
     encoder->bit_rate = bitRate;
+    // The library's default tolerance (4 Mbit) lets one-pass MPEG-4 overshoot by half and
+    // more; an eighth of the rate keeps the result within a few percent of it.
+    encoder->bit_rate_tolerance = static_cast<int>(std::max<std::int64_t>(bitRate / 8, 8000));
   } else {
     encoder->flags |= AV_CODEC_FLAG_QSCALE;
     encoder->global_quality = FF_QP2LAMBDA * kDefaultQuantiser;
@@ -264,11 +379,33 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
     const bool stereo = encoder->ch_layout.nb_channels > 1;
     const AVCodecDescriptor* descriptor = avcodec_descriptor_get(source.codec_id);
     const bool lossy = descriptor && !(descriptor->props & AV_CODEC_PROP_LOSSLESS);
-    if (lossy && source.bit_rate > 0)
+    if (lossy && KnownBitRate(source) > 0)
       bitRate = NearestAudioBitRate(std::clamp<std::int64_t>(
-          source.bit_rate, stereo ? 96000 : 64000, stereo ? 320000 : 160000));
+          KnownBitRate(source), stereo ? 96000 : 64000, stereo ? 320000 : 160000));
     else
       bitRate = stereo ? 192000 : 96000;
+  }
+  if (IsMpegAudio(codec->id)) {
+    const int sourceRate = encoder->sample_rate;
+    // A chosen rate beyond what the sample rate carries: without -ar, the sample rate goes up
+    // an octave at a time (22,050 Hz to 44,100 Hz) until it does.
+    if (options.audioBitRate > 0 && options.sampleRate == 0)
+      while (MpegAudioBitRates(codec->id, encoder->sample_rate).back() < bitRate &&
+             SupportsSampleRate(*codec, encoder->sample_rate * 2))
+        encoder->sample_rate *= 2;
+    const std::vector<std::int64_t> allowed = MpegAudioBitRates(codec->id, encoder->sample_rate);
+    if (bitRate > allowed.back() && options.audioBitRate > 0)
+      PrintWarning(std::string(codec->id == AV_CODEC_ID_MP3 ? "MP3" : "MP2") + " carries at most " +
+                   std::to_string(allowed.back() / 1000) + " kb/s at " +
+                   std::to_string(encoder->sample_rate) + " Hz: the sound is written at " +
+                   std::to_string(allowed.back() / 1000) + " kb/s, not " +
+                   std::to_string(bitRate / 1000) + " kb/s");
+    // The encoders take only the rates of the format's table: the nearest one.
+    bitRate =
+        *std::min_element(allowed.begin(), allowed.end(), [&](std::int64_t a, std::int64_t b) {
+          return std::llabs(a - bitRate) < std::llabs(b - bitRate);
+        });
+    if (encoder->sample_rate != sourceRate) encoder->time_base = {1, encoder->sample_rate};
   }
   encoder->bit_rate = bitRate;
   Open(*encoder, choice.format);

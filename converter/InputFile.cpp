@@ -1,6 +1,8 @@
 #include "converter/InputFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "converter/Console.h"
@@ -22,12 +24,93 @@ InputFile::InputFile(const std::string& path, bool wantVideo, bool wantAudio) : 
   format_.reset(opened);
 
   ret = avformat_find_stream_info(format_.get(), nullptr);
+  // The end of the file before the first packet: a header and nothing after it.
+  if (ret == AVERROR_EOF)
+    throw ConversionError(FileMessage(path, "the input holds no video or audio frames"));
   if (ret < 0) throw ConversionError(FileMessage(path, ErrorText(ret)));
 
   if (wantVideo) video_ = OpenBestStream(AVMEDIA_TYPE_VIDEO);
   if (wantAudio) audio_ = OpenBestStream(AVMEDIA_TYPE_AUDIO);
   if (!video_ && !audio_)
     throw ConversionError(FileMessage(path, "no video or audio stream that can be decoded"));
+  if (video_) {
+    AVStream* stream = video_.stream;
+    videoFrameRate_ = OriginalFrameRate(av_guess_frame_rate(format_.get(), stream, nullptr),
+                                        MeasureFrameRate(), stream->time_base);
+    // Frames that do not tell their length last one frame of this rate.
+    video_.decoder->framerate = videoFrameRate_;
+  }
+}
+
+AVRational InputFile::MeasureFrameRate() {
+  // A few seconds, or enough frames to average over; bounded for files whose video starts
+  // late or whose other streams have many small packets.
+  constexpr double kSeconds = 5;
+  constexpr std::size_t kVideoPackets = 150;
+  constexpr std::size_t kPackets = 4096;
+  constexpr std::int64_t kBytes = 64 << 20;
+
+  const AVStream& video = *video_.stream;
+  std::vector<std::int64_t> times;
+  std::int64_t bytes = 0;
+  while (times.size() < kVideoPackets && readAhead_.size() < kPackets && bytes < kBytes) {
+    PacketPtr packet = AllocPacket();
+    readAheadEnd_ = av_read_frame(format_.get(), packet.get());
+    if (readAheadEnd_ < 0) break;
+    bytes += packet->size;
+    const bool isVideo = packet->stream_index == video.index;
+    const std::int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    readAhead_.push_back(std::move(packet));
+    if (isVideo && time != AV_NOPTS_VALUE) {
+      times.push_back(time);
+      if (av_q2d(video.time_base) * static_cast<double>(time - times.front()) >= kSeconds) break;
+    }
+  }
+
+  // Pictures come in decoding order: sort them into showing order and drop repeated times.
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  if (times.size() < 3) return {0, 1};
+  const double span = av_q2d(video.time_base) * static_cast<double>(times.back() - times.front());
+  if (span < 0.2) return {0, 1};
+  return av_d2q(static_cast<double>(times.size() - 1) / span, 100000);
+}
+
+int InputFile::ReadPacket(AVPacket* packet) {
+  if (readAhead_.empty()) {
+    if (readAheadEnd_ < 0) return readAheadEnd_;
+    return av_read_frame(format_.get(), packet);
+  }
+  av_packet_move_ref(packet, readAhead_.front().get());
+  readAhead_.pop_front();
+  return 0;
+}
+
+AVRational OriginalFrameRate(AVRational stated, AVRational measured, AVRational timeBase) {
+  const bool hasStated = stated.num > 0 && stated.den > 0;
+  const bool hasMeasured = measured.num > 0 && measured.den > 0;
+  // A stated rate is not believed when it is the time base's tick (above any real rate),
+  // beyond 1000, or far above what the timestamps show.
+  const bool tick = hasStated && av_cmp_q(stated, av_inv_q(timeBase)) == 0 && av_q2d(stated) > 60;
+  const bool believable = hasStated && !tick && av_q2d(stated) <= 1000 &&
+                          (!hasMeasured || av_q2d(stated) <= 2 * av_q2d(measured));
+  if (believable) return stated;
+  if (!hasMeasured) return {25, 1};
+  // The common rates, at most 60; the nearest is the one of the smallest ratio.
+  static constexpr AVRational kCommonRates[] = {
+      {1, 1},  {2, 1},  {5, 1},  {6, 1},        {8, 1},  {10, 1}, {12, 1},
+      {25, 2}, {15, 1}, {20, 1}, {24000, 1001}, {24, 1}, {25, 1}, {30000, 1001},
+      {30, 1}, {48, 1}, {50, 1}, {60000, 1001}, {60, 1}};
+  AVRational nearest = kCommonRates[0];
+  double nearestDistance = HUGE_VAL;
+  for (const AVRational rate : kCommonRates) {
+    const double distance = std::fabs(std::log(av_q2d(rate) / av_q2d(measured)));
+    if (distance < nearestDistance) {
+      nearest = rate;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 InputStream InputFile::OpenBestStream(AVMediaType type) {
@@ -52,8 +135,6 @@ InputStream InputFile::OpenBestStream(AVMediaType type) {
   if (ret < 0) throw ConversionError(FileMessage(path_, ErrorText(ret)));
   decoder->pkt_timebase = stream->time_base;
   decoder->thread_count = 0;  // as many threads as the machine has cores
-  if (type == AVMEDIA_TYPE_VIDEO)
-    decoder->framerate = av_guess_frame_rate(format_.get(), stream, nullptr);
   ret = avcodec_open2(decoder.get(), codec, nullptr);
   // A stream whose decoder does not open is left out; the other one may still be converted.
   if (ret < 0) return result;
@@ -85,6 +166,12 @@ std::vector<std::string> InputFile::Summary() const {
   return lines;
 }
 
+std::int64_t KnownBitRate(const AVCodecParameters& parameters) {
+  constexpr std::int64_t kMpegVariableBitRate = 0x3FFFF * 400;
+  if (parameters.bit_rate <= 0 || parameters.bit_rate == kMpegVariableBitRate) return 0;
+  return parameters.bit_rate;
+}
+
 std::string DescribeCodec(const AVCodecParameters& parameters, AVRational frameRate) {
   const AVCodecDescriptor* descriptor = avcodec_descriptor_get(parameters.codec_id);
   std::string text = descriptor ? descriptor->name : "unknown";
@@ -114,9 +201,8 @@ std::string DescribeCodec(const AVCodecParameters& parameters, AVRational frameR
       std::snprintf(buffer, sizeof buffer, "%d channels", parameters.ch_layout.nb_channels);
     text += buffer;
   }
-  if (parameters.bit_rate > 0) {
-    std::snprintf(buffer, sizeof buffer, ", %lld kb/s",
-                  static_cast<long long>(parameters.bit_rate / 1000));
+  if (const std::int64_t bitRate = KnownBitRate(parameters); bitRate > 0) {
+    std::snprintf(buffer, sizeof buffer, ", %lld kb/s", static_cast<long long>(bitRate / 1000));
     text += buffer;
   }
   return text;

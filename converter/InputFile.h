@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ class InputFile {
   InputStream& Video() { return video_; }
   InputStream& Audio() { return audio_; }
 
+  // The video's own frame rate, to keep when no -r is given: the stream's when it is
+  // believable, else the common rate nearest to what the first seconds of its timestamps
+  // show (at most 60), else 25.
+  AVRational VideoFrameRate() const { return videoFrameRate_; }
+
+  // The next packet, as av_read_frame gives it (the first ones were read ahead).
+  int ReadPacket(AVPacket* packet);
+
   // Where the input's timeline starts, in microseconds (0 when unknown).
   std::int64_t StartTime() const;
 
@@ -36,12 +45,27 @@ class InputFile {
 
  private:
   InputStream OpenBestStream(AVMediaType type);
+  // Reads the first seconds of packets ahead and measures the video's frame rate from them;
+  // {0, 1} when they do not tell it.
+  AVRational MeasureFrameRate();
 
   std::string path_;
   InputFormatPtr format_;
   InputStream video_;
   InputStream audio_;
+  AVRational videoFrameRate_{25, 1};
+  std::deque<PacketPtr> readAhead_;
+  int readAheadEnd_ = 0;  // what av_read_frame said when reading ahead stopped, if < 0
 };
+
+// The frame rate to keep for a stream that says `stated` (av_guess_frame_rate's, {0, 1} when
+// none) and whose timestamps show `measured` ({0, 1} when they do not tell), with time base
+// `timeBase`.
+AVRational OriginalFrameRate(AVRational stated, AVRational measured, AVRational timeBase);
+
+// The stream's bit rate, 0 when unknown. MPEG-1 and MPEG-2 video headers hold their largest
+// value, 104,857,200 b/s, to say "variable": that is unknown too.
+std::int64_t KnownBitRate(const AVCodecParameters& parameters);
 
 // "Video: h264, yuv420p, 320x240, 25 fps" / "Audio: aac, 44100 Hz, stereo, 128 kb/s"
 std::string DescribeCodec(const AVCodecParameters& parameters, AVRational frameRate);

@@ -3,7 +3,6 @@
 //                 [-b RATE] [-ab RATE] [-ac N] [-ar HZ] [-vn] [-an] [-y] OUTPUT
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -55,7 +54,8 @@ void Convert(const Options& options, const OutputChoice& choice) {
   CodecContextPtr videoEncoder;
   CodecContextPtr audioEncoder;
   if (input.Video())
-    videoEncoder = OpenVideoEncoder(choice, options, *input.Format(), *input.Video().stream);
+    videoEncoder = OpenVideoEncoder(choice, options, *input.Format(), *input.Video().stream,
+                                    input.VideoFrameRate());
   if (input.Audio()) audioEncoder = OpenAudioEncoder(choice, options, *input.Audio().stream);
 
   OutputFile output(options.outputPath, choice.format);
@@ -98,12 +98,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     PrintError(error.what());
   }
-  // A failed run leaves no output: with -y an older file of that name is gone, as asked,
-  // so that it cannot be taken for this run's result.
-  if (options.overwrite) {
-    struct stat output {};
-    if (lstat(options.outputPath.c_str(), &output) == 0 && S_ISREG(output.st_mode))
-      unlink(options.outputPath.c_str());
-  }
+  // Nothing of this run is left behind (the output is written unnamed, see PendingFile), and a
+  // file of the output's name that was there before is left as it was.
   return 1;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,21 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string SystemError(int error) { return std::strerror(error); }
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "<folder>/.<name>.<six random characters>", a name no one else uses.
+std::string HiddenNameBeside(const std::string& path) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string name = FolderOf(path) + "/." + NameOf(path) + ".";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return name;
+}
 
 // The custom I/O of the muxer: plain writes and seeks on the pending file's descriptor.
 int WriteToFile(void* opaque, std::uint8_t* data, int size) {
@@ -61,9 +77,7 @@ PendingFile::PendingFile(std::string finalPath) : finalPath_(std::move(finalPath
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
       throw ConversionError(FileMessage(finalPath_, "cannot be written: " + SystemError(errno)));
   }
-  const std::size_t slash = finalPath_.find_last_of('/');
-  const std::string name = slash == std::string::npos ? finalPath_ : finalPath_.substr(slash + 1);
-  std::string pattern = folder + "/." + name + ".XXXXXX";
+  std::string pattern = folder + "/." + NameOf(finalPath_) + ".XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   descriptor_ = mkostemp(buffer.data(), O_CLOEXEC);
@@ -85,26 +99,45 @@ void PendingFile::Commit(bool overwrite) {
   const auto fail = [this](int error) {
     throw ConversionError(FileMessage(finalPath_, "cannot be written: " + SystemError(error)));
   };
-  if (temporaryPath_.empty()) {
-    if (overwrite && unlink(finalPath_.c_str()) != 0 && errno != ENOENT) fail(errno);
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, finalPath_.c_str(), AT_SYMLINK_FOLLOW) != 0)
-      fail(errno);
-    committed_ = true;
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (close(descriptor) != 0) {
-      const int error = errno;
-      unlink(finalPath_.c_str());
-      fail(error);
-    }
-    return;
-  }
   const int descriptor = descriptor_;
+  if (temporaryPath_.empty()) {
+    // An unnamed file can only be linked to a name that is free. Without -y that is the final
+    // name itself, so a file appearing meanwhile is never replaced; with -y it is a hidden
+    // name beside it that is then renamed over the final one in one step, so an older file
+    // of that name stays whole until the new one takes its place.
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    if (!overwrite) {
+      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, finalPath_.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        fail(errno);
+    } else {
+      temporaryPath_ = HiddenNameBeside(finalPath_);
+      while (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporaryPath_.c_str(), AT_SYMLINK_FOLLOW) !=
+             0) {
+        if (errno != EEXIST) {
+          const int error = errno;
+          temporaryPath_.clear();
+          fail(error);
+        }
+        temporaryPath_ = HiddenNameBeside(finalPath_);
+      }
+    }
+  }
   descriptor_ = -1;
-  if (close(descriptor) != 0) fail(errno);
-  if (!overwrite && access(finalPath_.c_str(), F_OK) == 0) fail(EEXIST);
-  if (rename(temporaryPath_.c_str(), finalPath_.c_str()) != 0) fail(errno);
+  if (close(descriptor) != 0) {
+    // The data may not have reached the disk: nothing is given the final name.
+    const int error = errno;
+    if (temporaryPath_.empty()) unlink(finalPath_.c_str());
+    fail(error);
+  }
+  if (!temporaryPath_.empty()) {
+    if (overwrite) {
+      if (rename(temporaryPath_.c_str(), finalPath_.c_str()) != 0) fail(errno);
+    } else {
+      // link fails when the name is taken, where rename would replace what is there.
+      if (link(temporaryPath_.c_str(), finalPath_.c_str()) != 0) fail(errno);
+      unlink(temporaryPath_.c_str());  // a failure leaves a hidden copy, the result is in place
+    }
+  }
   committed_ = true;
 }
 

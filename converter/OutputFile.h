@@ -18,7 +18,8 @@ class PendingFile {
   PendingFile& operator=(const PendingFile&) = delete;
 
   int Descriptor() const { return descriptor_; }
-  // Gives the file its final name; `overwrite` replaces a file already there.
+  // Gives the file its final name. Without `overwrite` a file already there is kept and the
+  // commit fails; with it, that file is replaced in one step, never removed first.
   void Commit(bool overwrite);
 
  private:

@@ -1,5 +1,6 @@
 #include "converter/Transcoder.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "converter/Errors.h"
@@ -58,6 +59,7 @@ void Transcoder::Run(StatusReporter& reporter) {
   while (decoded_.Pop(item)) {
     Pipeline& pipeline = *item.pipeline;
     if (item.frame) {
+      ++pipeline.framesIn;
       PlaceOnTimeline(pipeline, *item.frame);
       Filter(pipeline, item.frame.get());
     } else {
@@ -67,6 +69,15 @@ void Transcoder::Run(StatusReporter& reporter) {
     reporter.Update(Status());
   }
   if (decodingError_) std::rethrow_exception(decodingError_);
+  // A file with a video stream but not one picture is refused by players: none is written.
+  if (video_ && video_.packets == 0) {
+    if (video_.framesIn == 0)
+      throw ConversionError(FileMessage(input_.Path(), "the input holds no video frames"));
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.5g", av_q2d(video_.encoder->framerate));
+    throw ConversionError(std::string("at ") + rate +
+                          " frames a second the input's video is too short for one frame");
+  }
   if (video_.packets + audio_.packets == 0)
     throw ConversionError(FileMessage(input_.Path(), "nothing could be decoded"));
 }
@@ -76,7 +87,7 @@ void Transcoder::ReadAndDecode() {
     PacketPtr packet = AllocPacket();
     bool running = true;
     while (running) {
-      const int ret = av_read_frame(input_.Format(), packet.get());
+      const int ret = input_.ReadPacket(packet.get());
       if (ret < 0) {
         // A read error ends the input like its end does; what was read is still converted.
         if (ret != AVERROR_EOF) Damaged();

@@ -78,8 +78,9 @@ class Transcoder {
     // (stream time base), and nextPts is where the next frame is expected.
     std::int64_t offset = 0;
     std::int64_t nextPts = AV_NOPTS_VALUE;
-    std::int64_t samplesOut = 0;  // audio samples handed to the encoder
-    std::int64_t packets = 0;
+    std::int64_t samplesOut = 0;         // audio samples handed to the encoder
+    std::int64_t framesIn = 0;           // frames from the decoder
+    std::int64_t packets = 0;            // packets from the encoder
     AVRational nominalFrameRate{25, 1};  // for frames that do not tell their length
 
     explicit operator bool() const { return encoder != nullptr; }
