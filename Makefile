@@ -1,12 +1,15 @@
 # make run   installs what is missing, builds and starts the program.
 # make test  installs what is missing, builds and runs every test.
 # make test-sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# make fuzz  builds the libFuzzer targets with clang and runs each FUZZ_SECONDS on its corpus.
 
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize deps build build-sanitize format clean
+.PHONY: run test test-sanitize fuzz deps build build-sanitize build-fuzz format clean
 
 run: deps build
 	./scripts/run $(BUILD)/bin/quillmotion
@@ -21,6 +24,9 @@ test-sanitize: deps build-sanitize
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+fuzz: deps build-fuzz
+	./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 deps:
 	./scripts/install-deps
 
@@ -32,8 +38,12 @@ build-sanitize:
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
+build-fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
