@@ -43,6 +43,9 @@ const std::vector<std::string> kPieces = {
     "frame=  325 fps=646 q=17.3 size=     723kB time=12.96 bitrate= 456.8kbits/s\r",
     "frame= 1001 fps=566 q=28.4 size=    1657kB time=40.07 bitrate= 338.8kbits/s\r\n",
     "frame= 9 fps= 1 size= 1kB time=95000.5 bitrate= 1\r",
+    "frame= 3 fps= 1 size= 2kB time=000000000041.00 bitrate= 1\r",
+    "frame= 4 fps= 1 size= 3kB time=\xB3"
+    "41.00 bitrate= 1\r",
     "Output #0, avi:\r\n",
 };
 

@@ -45,13 +45,16 @@ class ReferenceProgress {
   }
 
  private:
-  // Plain 0-9 digits that fit a 32-bit int, else 0.
+  // Plain 0-9 digits whose value fits a 32-bit int (leading zeros allowed), else 0.
   static double WholeSeconds(const std::string& digits) {
-    if (digits.empty() || digits.size() > 10) return 0;
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return 0;
-    const long long value = std::stoll(digits);
-    return value > std::numeric_limits<std::int32_t>::max() ? 0 : static_cast<double>(value);
+    if (digits.empty()) return 0;
+    long long value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return 0;
+      value = value * 10 + (c - '0');
+      if (value > std::numeric_limits<std::int32_t>::max()) return 0;
+    }
+    return static_cast<double>(value);
   }
   static std::int32_t HalfToEven(double value) {
     // The default rounding mode sends halves to the even neighbour.
