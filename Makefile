@@ -3,12 +3,15 @@
 # make test-sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # make package  builds the Debian package into the build folder.
 # make check-package  builds the package and checks it without installing it.
+# make fuzz  builds the libFuzzer targets with clang and runs each FUZZ_SECONDS on its corpus.
 
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize package check-package deps build build-sanitize format clean
+.PHONY: run test test-sanitize package check-package fuzz deps build build-sanitize build-fuzz format clean
 
 run: deps build
 	./scripts/run $(BUILD)/bin/quillmotion
@@ -31,6 +34,9 @@ package: deps build
 check-package: package
 	./scripts/check-package $(BUILD)
 
+fuzz: deps build-fuzz
+	./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 deps:
 	./scripts/install-deps
 
@@ -42,8 +48,12 @@ build-sanitize:
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
+build-fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -68,27 +68,75 @@ std::string Trimmed(const std::string& text) {
   return first < last ? std::string(first, last) : std::string();
 }
 
-// The log's entries, each followed by CR LF.
-std::string OutputLogText() {
-  std::string text;
-  if (!Shared().outputLog) return text;
-  for (const std::string& entry : *Shared().outputLog) {
-    text += entry;
-    text += "\r\n";
+// What the search for the duration line has learned from the log so far. The log text is
+// its entries, each followed by CR LF, and neither "start:" nor ", start" holds a CR LF, so
+// neither can span two entries and each line of the log text lies inside one entry. Only the
+// entries added since the last call are searched: the cost of a chunk is that of the chunk,
+// however long the log has grown.
+struct LogScan {
+  // The log scanned and how many of its entries; a different or shorter log starts afresh.
+  const std::vector<std::string>* log = nullptr;
+  std::size_t scannedEntries = 0;
+  // The first line of the log text that holds ", start", without its CR LF.
+  std::optional<std::string> firstStartLine;
+};
+
+LogScan& Scan() {
+  static LogScan scan;
+  return scan;
+}
+
+// Forgets what was learned; the next search starts with the first entry of log.
+void RestartScan(const std::vector<std::string>* log) {
+  Scan() = LogScan{};
+  Scan().log = log;
+}
+
+// The line of entry that holds ", start" first, without its CR LF; nothing when none does.
+std::optional<std::string> FirstStartLineIn(std::string_view entry) {
+  constexpr std::string_view kLineBreak = "\r\n";
+  constexpr std::string_view kStartMark = ", start";
+  std::size_t lineBegin = 0;
+  while (true) {
+    const std::size_t lineBreak = entry.find(kLineBreak, lineBegin);
+    const std::string_view line =
+        entry.substr(lineBegin, lineBreak == std::string_view::npos ? std::string_view::npos
+                                                                    : lineBreak - lineBegin);
+    if (line.find(kStartMark) != std::string_view::npos) return std::string(line);
+    if (lineBreak == std::string_view::npos) return std::nullopt;
+    lineBegin = lineBreak + kLineBreak.size();
   }
-  return text;
+}
+
+// Searches the entries added to the log since the last call; true when one of them holds
+// "start:", the mark that the duration line has arrived. Once the log has held it, step A
+// either empties the log or stops collecting, so the older entries never hold it.
+bool NewEntriesHoldDurationMark(const std::vector<std::string>& log) {
+  LogScan& scan = Scan();
+  if (scan.log != &log || scan.scannedEntries > log.size()) RestartScan(&log);
+  bool markFound = false;
+  for (; scan.scannedEntries < log.size(); ++scan.scannedEntries) {
+    const std::string& entry = log[scan.scannedEntries];
+    if (!scan.firstStartLine) scan.firstStartLine = FirstStartLineIn(entry);
+    if (!markFound) markFound = RegexMatches(kDurationLineMark, entry);
+  }
+  return markFound;
 }
 
 }  // namespace
 
 void Reset() {
+  RestartScan(nullptr);
   SharedState& state = Shared();
   state.durationSeconds = 0;
   state.progressPercent = 0;
   state.outputLog = std::make_unique<std::vector<std::string>>();
 }
 
-void Release() { Shared().outputLog.reset(); }
+void Release() {
+  RestartScan(nullptr);
+  Shared().outputLog.reset();
+}
 
 ProgressView TrackChunk(const std::string& chunk) {
   SharedState& state = Shared();
@@ -106,17 +154,17 @@ ProgressView TrackChunk(const std::string& chunk) {
 void UpdateProgress(const std::string& chunk) {
   SharedState& state = Shared();
 
-  if (state.durationSeconds == 0) {
-    const std::string logText = OutputLogText();
-    if (RegexMatches(kDurationLineMark, logText)) {
-      const std::string prefix = RegexFirst(kDurationLinePrefix, logText);
-      const std::string group = RegexFirst(kTimeGroup, prefix);
-      state.durationSeconds = ParseDurationSeconds(group);
-      // A longer duration keeps the log until the finish; nothing more is added to it.
-      if (state.durationSeconds >= 0 && state.durationSeconds <= kLongestCollectedDuration &&
-          state.outputLog) {
-        state.outputLog->clear();
-      }
+  if (state.durationSeconds == 0 && state.outputLog &&
+      NewEntriesHoldDurationMark(*state.outputLog)) {
+    // Pattern 2 on the whole log text matches in its first line that holds ", start", and
+    // pattern 3 finds the same group in that line alone.
+    const std::string prefix = RegexFirst(kDurationLinePrefix, Scan().firstStartLine.value_or(""));
+    const std::string group = RegexFirst(kTimeGroup, prefix);
+    state.durationSeconds = ParseDurationSeconds(group);
+    // A longer duration keeps the log until the finish; nothing more is added to it.
+    if (state.durationSeconds >= 0 && state.durationSeconds <= kLongestCollectedDuration) {
+      state.outputLog->clear();
+      RestartScan(state.outputLog.get());
     }
   }
 

@@ -5,8 +5,11 @@
 
 // Turns the converter's console output into the duration of the input, the percentage for the
 // gauge and the status line. The state lives in Shared() (app/SharedState.h): durationSeconds,
-// progressPercent and outputLog. All text work goes through the process-wide pattern matcher
+// progressPercent and outputLog. The patterns go through the process-wide pattern matcher
 // (text/PatternMatcher.h), so it must exist. Main thread only.
+//
+// While the duration is unknown, each chunk costs the same however long the log has grown:
+// only the entries added since the previous chunk are searched. The log is changed only here.
 namespace progress {
 
 // Conversion start: Shared().durationSeconds = 0, progressPercent = 0, a new empty outputLog.

@@ -107,8 +107,9 @@ bool UpdateCheck::CheckForUpdate() {
   Shared().latestVersion.clear();
   try {
     const std::string text = FetchUrlText(config::VersionFileAddress());
-    // The length counts the line breaks NormalizeMarkup added, before any trimming.
-    if (!RegexMatches("\\d+\\.\\d+", text) || text.size() > kMaxVersionTextLength || text.empty())
+    // The length counts the line breaks NormalizeMarkup added, before any trimming. It is
+    // tested first: the pattern costs time quadratic in the length of a long run of digits.
+    if (text.empty() || text.size() > kMaxVersionTextLength || !RegexMatches("\\d+\\.\\d+", text))
       return false;
     Shared().latestVersion = TrimBlanksAndControls(text);
     return Shared().latestVersion != config::kVersion;

@@ -72,6 +72,10 @@ TEST_F(UpdateCheckTest, VersionFileDecidesTheNotice) {
        HttpTestServer::Ok("<html><head><title>ver</title></head><body>2.3.0</body></html>"), false,
        ""},
       {"empty body", HttpTestServer::Ok(""), false, ""},
+      {"64 KiB of digits around a dot",
+       HttpTestServer::Ok(QByteArray(UpdateCheck::kMaxBodyBytes / 2 - 1, '1') + "." +
+                          QByteArray(UpdateCheck::kMaxBodyBytes / 2, '2')),
+       false, ""},
       {"not found",
        HttpTestServer::WithStatus("HTTP/1.1 404 Not Found", "Content-Type: text/plain\r\n",
                                   "2.3.0"),
