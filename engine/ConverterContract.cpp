@@ -90,6 +90,7 @@ namespace {
 
 constexpr std::string_view kErrorPrefix = "Error: ";
 constexpr std::string_view kWarningPrefix = "Warning: ";
+constexpr std::string_view kDamageSuffix = "damaged data skipped";
 // Enough of one line to show as a reason; a longer one (no line end for a long time) is cut.
 constexpr std::size_t kLongestLineKept = 4096;
 
@@ -112,13 +113,15 @@ std::string ConverterOutputLines::LastErrorLine() const {
   return lastError_;
 }
 
-bool ConverterOutputLines::Warned() const {
-  return warned_ || current_.starts_with(kWarningPrefix);
+bool ConverterOutputLines::SkippedDamagedData() const {
+  // A killed converter may leave its last line unfinished; it counts once it says so whole.
+  return skippedDamagedData_ ||
+         (current_.starts_with(kWarningPrefix) && current_.ends_with(kDamageSuffix));
 }
 
 void ConverterOutputLines::LineEnded(const std::string& line) {
   if (line.starts_with(kErrorPrefix))
     lastError_ = line;
-  else if (line.starts_with(kWarningPrefix))
-    warned_ = true;
+  else if (line.starts_with(kWarningPrefix) && line.ends_with(kDamageSuffix))
+    skippedDamagedData_ = true;
 }

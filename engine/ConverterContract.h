@@ -36,20 +36,21 @@ std::string BuildConverterArguments(const std::string& inputPath, const Conversi
                                     const std::string& outputPath);
 
 // What the converter's console output says beyond progress: its lines beginning "Error: "
-// report why a run failed, its lines beginning "Warning: " that damaged parts of the input
-// were skipped. Fed the raw chunks in order; lines end at CR or LF, and may be split across
-// chunks.
+// report why a run failed, a "Warning: " line ending "damaged data skipped" that damaged parts
+// of the input were skipped (other warnings, such as a bit rate lowered to what the format
+// carries, are not about damage). Fed the raw chunks in order; lines end at CR or LF, and may be
+// split across chunks.
 class ConverterOutputLines {
  public:
   void Feed(std::string_view chunk);
   // The last complete or unfinished error line, whole; empty when there was none.
   std::string LastErrorLine() const;
-  bool Warned() const;
+  bool SkippedDamagedData() const;
 
  private:
   void LineEnded(const std::string& line);
 
   std::string current_;  // the unfinished line, as much of it as is kept
   std::string lastError_;
-  bool warned_ = false;
+  bool skippedDamagedData_ = false;
 };

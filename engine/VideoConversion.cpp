@@ -211,7 +211,7 @@ bool TVideoConversion::RunCycle() {
   if (Terminated()) return false;
 
   result_.succeeded = exit.Succeeded() && FileHasData(output->Path());
-  result_.damagedPartsSkipped = outputLines_.Warned();
+  result_.damagedPartsSkipped = outputLines_.SkippedDamagedData();
   if (result_.succeeded) {
     output->Keep();
     // The outcome of the deletion is not examined: either way the cycle is over.

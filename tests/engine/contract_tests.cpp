@@ -189,7 +189,7 @@ TEST(ConverterOutput, ErrorAndWarningLinesAcrossChunks) {
     const char* what;
     std::vector<std::string> chunks;
     std::string lastError;
-    bool warned;
+    bool damaged;
   } cases[] = {
       {"progress only",
        {"  Duration: 00:00:10.00, start: 0.000000\r\n", status, status},
@@ -204,14 +204,22 @@ TEST(ConverterOutput, ErrorAndWarningLinesAcrossChunks) {
        {status + "W", "arning: /v/clip.flv: damaged data skipped\r\n", status},
        "",
        true},
-      {"an unfinished warning line", {"Warning: dam"}, "", true},
+      {"an unfinished warning line", {"Warning: dam"}, "", false},
+      {"an unfinished warning line that says it all",
+       {"Warning: x: damaged data skipped"},
+       "",
+       true},
+      {"a warning about something else",
+       {"Warning: MP3 carries at most 160 kb/s at 22050 Hz: 160k is used\r\n", status},
+       "",
+       false},
       {"only at the start of a line", {"frame= Error: x Warning: y\r\n", " Error: z\n"}, "", false},
   };
   for (const auto& c : cases) {
     ConverterOutputLines lines;
     for (const std::string& chunk : c.chunks) lines.Feed(chunk);
     EXPECT_EQ(lines.LastErrorLine(), c.lastError) << c.what;
-    EXPECT_EQ(lines.Warned(), c.warned) << c.what;
+    EXPECT_EQ(lines.SkippedDamagedData(), c.damaged) << c.what;
   }
 }
 
