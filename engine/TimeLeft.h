@@ -17,8 +17,9 @@ class RemainingTimeEstimate {
   // A conversion begins at `start`; whatever an earlier one taught is forgotten.
   void Start(Clock::time_point start);
 
-  // The percentage at `now`. Only a percentage above every earlier one is news: a status line
-  // cut by a chunk boundary reads 0 for a moment, and a repeated value says nothing new.
+  // The percentage at `now`, fed once per chunk. Only a percentage above every earlier one moves
+  // the estimate: a status line cut by a chunk boundary reads 0 for a moment, and a repeated
+  // value says nothing new (though it may let the first estimate appear once 3 s have passed).
   void Update(Clock::time_point now, double percent);
 
   // The time left at `now`, rounded up to whole seconds and at least one second; nothing before
