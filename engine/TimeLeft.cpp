@@ -1,0 +1,108 @@
+#include "engine/TimeLeft.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace progress {
+
+namespace {
+
+// No estimate until the percentage is above this and this much time has passed: the first
+// percents come in coarse whole steps after the converter's start-up, and a rate taken from them
+// is mostly noise.
+constexpr double kFirstPercent = 2;
+constexpr std::chrono::seconds kFirstWait{3};
+// The rate is taken over the last 20 percent of progress (from the start until then), so that it
+// follows a change of speed yet a single whole-percent step moves it little.
+constexpr double kRateWindowPercent = 20;
+// Each new estimate moves the shown one this share of the way.
+constexpr double kSmoothing = 0.3;
+// An estimate above the countdown by no more than this is held back: a display that goes up by a
+// second or two reads as a fault, not as news. Kept small, since holding back only rises lets
+// the display run low by up to this much.
+constexpr double kHoldSeconds = 2;
+constexpr double kHoldShare = 0.01;
+
+double SecondsBetween(RemainingTimeEstimate::Clock::time_point from,
+                      RemainingTimeEstimate::Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+}  // namespace
+
+void RemainingTimeEstimate::Start(Clock::time_point start) {
+  started_ = true;
+  start_ = start;
+  steps_.assign(1, Step{start, 0});
+  smoothedSeconds_ = -1;
+}
+
+double RemainingTimeEstimate::CountdownSeconds(Clock::time_point now) const {
+  if (smoothedSeconds_ < 0) return -1;
+  const double counted = smoothedSeconds_ - SecondsBetween(smoothedAt_, now);
+  // However late the next step is, the percents after it are still to come; it is taken to be as
+  // large as the last one.
+  const double left = 100 - smoothedPercent_;
+  const double afterNextStep = std::max(0.0, smoothedSeconds_ * (left - smoothedStep_) / left);
+  return std::max(counted, afterNextStep);
+}
+
+void RemainingTimeEstimate::Update(Clock::time_point now, double percent) {
+  if (!started_) return;
+  const bool stepped = percent > steps_.back().percent;  // false for NaN too
+  const bool estimated = smoothedSeconds_ >= 0;
+  if (stepped) {
+    steps_.push_back(Step{now, percent});
+    while (steps_.size() > 2 && percent - steps_[1].percent >= kRateWindowPercent)
+      steps_.pop_front();
+  } else if (estimated) {
+    return;  // nothing new: the countdown goes on
+  }
+
+  // The first estimate comes as soon as both thresholds are passed, from the step that reached
+  // the present percentage; later ones come with each step.
+  const Step& latest = steps_.back();
+  if (latest.percent >= 100 || latest.percent <= kFirstPercent || now - start_ < kFirstWait) return;
+  const Step& oldest = steps_.front();
+  const double span = SecondsBetween(oldest.when, latest.when);
+  if (span <= 0) return;
+  const double rate = (latest.percent - oldest.percent) / span;
+  const double estimate = (100 - latest.percent) / rate;
+
+  double smoothed = estimate;
+  if (estimated) {
+    const double countdown = CountdownSeconds(now);
+    const bool slightlyHigher =
+        estimate > countdown &&
+        estimate - countdown <= std::max(kHoldSeconds, kHoldShare * countdown);
+    smoothed = slightlyHigher ? countdown : countdown + kSmoothing * (estimate - countdown);
+  }
+  smoothedSeconds_ = smoothed;
+  smoothedAt_ = latest.when;
+  smoothedPercent_ = latest.percent;
+  smoothedStep_ = std::max(1.0, latest.percent - steps_[steps_.size() - 2].percent);
+}
+
+std::optional<std::chrono::seconds> RemainingTimeEstimate::Remaining(Clock::time_point now) const {
+  if (!started_ || smoothedSeconds_ < 0 || steps_.back().percent >= 100 ||
+      now - start_ < kFirstWait)
+    return std::nullopt;
+  const double left = std::ceil(CountdownSeconds(now));
+  return std::chrono::seconds(std::max<long long>(1, static_cast<long long>(left)));
+}
+
+std::string FormatTimeLeft(std::chrono::seconds remaining) {
+  const long long total = std::max<long long>(0, remaining.count());
+  const long long hours = total / 3600;
+  const long long minutes = total / 60 % 60;
+  const long long seconds = total % 60;
+  char text[48];
+  if (hours > 0)
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld left", hours, minutes, seconds);
+  else
+    std::snprintf(text, sizeof text, "%lld:%02lld left", minutes, seconds);
+  return text;
+}
+
+}  // namespace progress
