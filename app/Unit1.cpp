@@ -196,7 +196,9 @@ void TForm1::FormShow() {
   if (!Shared().firstShow) return;
   Shared().firstShow = false;
   repaint();
-  ui->BtnOpenFLV->setEnabled(true);
+  // This part runs queued after the first expose: a conversion started in the meantime has
+  // locked Open, and it stays locked until that conversion ends.
+  if (!currentWorker_) ui->BtnOpenFLV->setEnabled(true);
   FocusBlink(ui->BtnOpenFLV);
 }
 
