@@ -254,4 +254,4 @@ int main(int argc, char** argv) {
   return RUN_ALL_TESTS();
 }
 
-#include "desktop_bus_test.moc"
+#include "DesktopNotifier_test.moc"
