@@ -4,6 +4,8 @@
 # make package  builds the Debian package into the build folder.
 # make check-package  builds the package and checks it without installing it.
 # make fuzz  builds the libFuzzer targets with clang and runs each FUZZ_SECONDS on its corpus.
+# make format  formats every tracked C++ file with clang-format.
+# make check-format  fails when clang-format would change a tracked C++ file.
 
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
@@ -11,7 +13,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize package check-package fuzz deps build build-sanitize build-fuzz format clean
+.PHONY: run test test-sanitize package check-package fuzz deps build build-sanitize build-fuzz format check-format clean
 
 run: deps build
 	./scripts/run $(BUILD)/bin/quillmotion
@@ -54,6 +56,9 @@ build-fuzz:
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+check-format: deps
+	./scripts/check-format
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -454,4 +454,4 @@ int main(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "window_look_test.moc"
+#include "Unit1_window_look_test.moc"

@@ -2,7 +2,6 @@
 #include "app/StatusText.h"
 
 #include <QFont>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -57,9 +56,3 @@ TEST(FitStatusText, AlwaysFitsTheWidth) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

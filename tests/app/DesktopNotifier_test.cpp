@@ -248,10 +248,4 @@ TEST(NoSessionBus, CallsDoNothing) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
-
-#include "desktop_bus_test.moc"
+#include "DesktopNotifier_test.moc"

@@ -1009,4 +1009,4 @@ int main(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "mainwindow_test.moc"
+#include "Unit1_test.moc"

@@ -369,4 +369,4 @@ int main(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "openfile_test.moc"
+#include "Unit1_open_file_test.moc"

@@ -173,4 +173,4 @@ TEST_F(NoticeTest, NoticeLayoutAndLook) {
 
 }  // namespace
 
-#include "NoticeTest.moc"
+#include "Unit8_test.moc"
