@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Mostly codes inside the tables, sometimes beyond them.
     *code = provider.ConsumeIntegralInRange<std::uint8_t>(0, 20);
   }
+  // The copy number the worker picks when earlier names are taken: 1 is the plain name.
+  const unsigned copy = provider.ConsumeIntegralInRange<unsigned>(1, 1000);
   const std::string inputPath = provider.ConsumeRemainingBytesAsString();
 
-  std::string outputPath;
+  const std::string outputPath = ConversionOutputPath(inputPath, params.outputFormat, copy);
   const std::string text = BuildConverterArguments(inputPath, params, outputPath);
-  if (outputPath != ConversionOutputPath(inputPath, params.outputFormat))
-    Fail("the output path differs from ConversionOutputPath", text);
   if (outputPath == inputPath) Fail("the output path is the input path", text);
 
   const std::vector<std::string> argv = platform::SplitConsoleArguments(text);
@@ -49,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("the output path did not come back", text);
 
   // The words between the two paths are the options alone, as they are for a plain path.
-  std::string bareOutput;
-  const std::string bareText = BuildConverterArguments("x", params, bareOutput);
+  const std::string bareText = BuildConverterArguments("x", params, "x.avi");
   const std::vector<std::string> bareArgv = platform::SplitConsoleArguments(bareText);
   if (std::vector<std::string>(argv.begin() + 2, argv.end() - 2) !=
       std::vector<std::string>(bareArgv.begin() + 2, bareArgv.end() - 2))
