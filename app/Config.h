@@ -3,15 +3,19 @@
 #include <string>
 #include <string_view>
 
+#include "generated/Version.h"
+
 // The program's fixed configuration. Only the web site's host may be moved, through the
 // environment variable QUILLMOTION_SITE (for example "http://127.0.0.1:8080"), for tests
 // and packagers.
 namespace config {
 
-inline constexpr std::string_view kVersion = "2.2.0";
-inline constexpr std::string_view kTitle = "Quillmotion 2.2.0";
+// Name, version, title, company and the converter's file name are the build's (CMakeLists.txt).
+inline constexpr std::string_view kProductName = product::kName;
+inline constexpr std::string_view kVersion = product::kVersion;
+inline constexpr std::string_view kTitle = product::kTitle;
 inline constexpr std::string_view kMutexName = kTitle;
-inline constexpr std::string_view kCompanyName = "Brindlewick";
+inline constexpr std::string_view kCompanyName = product::kCompanyName;
 
 // The maker's web site when no override is set; a reserved name, so no stranger is ever asked.
 inline constexpr std::string_view kDefaultSite = "http://www.quillmotion.example";
@@ -22,7 +26,7 @@ inline constexpr std::string_view kVersionFilePath = "/products/quillmo/ver.txt"
 inline constexpr std::string_view kSettingsRoot = "HKEY_LOCAL_MACHINE";
 inline constexpr std::string_view kSettingsKey = "\\SOFTWARE\\Brindlewick\\Quillmotion";
 
-inline constexpr std::string_view kConverterFileName = "RIVe10141.exe";
+inline constexpr std::string_view kConverterFileName = product::kConverterFileName;
 inline constexpr std::string_view kSoundFileName = "sound.wav";
 
 // The classic formats first, the first entry selected; then today's web formats, which the

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Config.h"
+
 namespace {
 
 const QString kNotificationsService = QStringLiteral("org.freedesktop.Notifications");
@@ -20,7 +22,8 @@ const QString kLauncherEntryInterface = QStringLiteral("com.canonical.Unity.Laun
 const QString kLauncherEntryPathPrefix = QStringLiteral("/com/canonical/unity/launcherentry/");
 const QString kAppUri = QStringLiteral("application://quillmotion.desktop");
 const QString kDesktopEntry = QStringLiteral("quillmotion");
-const QString kAppName = QStringLiteral("Quillmotion");
+const QString kAppName =
+    QString::fromUtf8(config::kProductName.data(), config::kProductName.size());
 // A notification service that takes longer than this to answer is treated as absent.
 constexpr int kServiceTimeoutMs = 5000;
 

@@ -32,6 +32,7 @@
 #include "app/Skin.h"
 #include "app/StatusFit.h"
 #include "app/UserDialogs.h"
+#include "engine/OptionCatalogue.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
 #include "platform/UniqueFd.h"
@@ -49,6 +50,13 @@ constexpr int kBlinkPauseMs = 200;
 constexpr int kMoveSettleMs = 300;
 constexpr int kRadioOriginal = 0;
 constexpr int kRadioCustom = 1;
+// The status panel's width beside the gauge while a conversion runs, and across the status bar
+// once the gauge is hidden; its width before the first conversion is the one in Unit1.ui.
+constexpr int kStatusWidthBesideGauge = 255;
+constexpr int kStatusWidthAlone = 354;
+
+// The caption, which the task bar shows too.
+QString Title() { return QString::fromUtf8(config::kTitle.data(), config::kTitle.size()); }
 
 QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text); }
 std::string ToLocal(const QString& text) { return QFile::encodeName(text).toStdString(); }
@@ -85,10 +93,11 @@ void RememberFolderOf(const QString& chosen, QString& folder) {
   if (QFileInfo(chosenFolder).isDir()) folder = chosenFolder;
 }
 
-// The option code of a combo box: its item index when it names an option, else 0.
-std::uint8_t OptionCode(const QComboBox* box, int lastIndex) {
+// The option code a settings box shows for its field: its item index when that names an
+// option, else 0.
+std::uint8_t OptionCode(const QComboBox* box, options::Field field) {
   const int index = box->currentIndex();
-  return static_cast<std::uint8_t>(index >= 1 && index <= lastIndex ? index : 0);
+  return static_cast<std::uint8_t>(index >= 1 && index <= options::LastCode(field) ? index : 0);
 }
 
 // Takes a drag as a copy whatever the source proposed: a source told its file was moved would
@@ -106,13 +115,22 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), appDir_(std::move(appDir)) {
   InitResources();
   ui->setupUi(this);
+  setWindowTitle(Title());
   setAcceptDrops(true);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(367, 263);
+  // The form's designed size (Unit1.ui) is the window's fixed client size.
+  setFixedSize(size());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
+
+  // Each settings box lists its field's choices from the catalogue; an item's index is its code.
+  for (const auto& [box, field] : SettingsBoxes()) {
+    for (const options::Choice& choice : options::Choices(field))
+      box->addItem(QString::fromUtf8(choice.label.data(), choice.label.size()));
+    box->setCurrentIndex(0);
+  }
 
   // The radio group: entry 0 "Original", entry 1 "Custom". Its click comes only when the
   // selection changes, as the handler expects.
@@ -189,10 +207,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormShow() {
-  const QString title = QString::fromLatin1(config::kTitle.data(), config::kTitle.size());
-  // The caption is also what the task bar shows. The application gets no display name of its
-  // own: the platform would append it to every window's caption.
-  setWindowTitle(title);
+  // The application gets no display name of its own: the platform would append it to every
+  // window's caption.
+  setWindowTitle(Title());
   if (!Shared().firstShow) return;
   Shared().firstShow = false;
   repaint();
@@ -427,7 +444,7 @@ void TForm1::StartConversion(const std::string& input) {
 void TForm1::OnConversionStart(TVideoConversion&) {
   if (closed_) return;
   ui->Gauge1->setValue(0);
-  ui->StatusPanel2->resize(255, ui->StatusPanel2->height());
+  ui->StatusPanel2->resize(kStatusWidthBesideGauge, ui->StatusPanel2->height());
   ui->Gauge1->repaint();
   ui->Gauge1->show();
   Shared().running = true;
@@ -479,7 +496,7 @@ void TForm1::ReportConversionFailure(const std::string& reason) {
   Shared().running = false;
   ui->Gauge1->setValue(0);
   ui->Gauge1->hide();
-  ui->StatusPanel2->resize(354, ui->StatusPanel2->height());
+  ui->StatusPanel2->resize(kStatusWidthAlone, ui->StatusPanel2->height());
   QString text = QStringLiteral(" Conversion failed");
   if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
   SetStatusText(text, true);
@@ -532,7 +549,7 @@ void TForm1::SaveConvertedFile() {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
   ui->Gauge1->hide();
-  ui->StatusPanel2->resize(354, ui->StatusPanel2->height());
+  ui->StatusPanel2->resize(kStatusWidthAlone, ui->StatusPanel2->height());
   ui->BtnOpenFLV->setEnabled(true);
 }
 
@@ -557,26 +574,34 @@ void TForm1::SetControlsEnabled(bool enabled) {
 
 int TForm1::RadioVidSizeIndex() const { return radioVidSizeEntries_.checkedId(); }
 
+std::array<TForm1::SettingsBox, 5> TForm1::SettingsBoxes() const {
+  using options::Field;
+  return {{{ui->ComboResolution, Field::Resolution},
+           {ui->ComboAudMode, Field::Channels},
+           {ui->ComboABr, Field::AudioBitRate},
+           {ui->ComboVBr, Field::VideoBitRate},
+           {ui->ComboFPS, Field::FrameRate}}};
+}
+
 void TForm1::RadioVidSizeClick() {
   ui->RadioVidSize->setFocusProxy(radioVidSizeEntries_.checkedButton());
   const bool custom = RadioVidSizeIndex() == kRadioCustom;
-  const int presets[] = {8, 1, 4, 4, 4};
-  QComboBox* const boxes[] = {ui->ComboResolution, ui->ComboAudMode, ui->ComboABr, ui->ComboVBr,
-                              ui->ComboFPS};
-  for (std::size_t i = 0; i < std::size(boxes); ++i)
-    boxes[i]->setCurrentIndex(custom ? presets[i] : 0);
-  for (QComboBox* box : boxes) box->setEnabled(custom);
+  const std::array boxes = SettingsBoxes();
+  for (const auto& [box, field] : boxes)
+    box->setCurrentIndex(custom ? options::CustomPreset(field) : 0);
+  for (const auto& [box, field] : boxes) box->setEnabled(custom);
   ui->CheckBoxSound->setFocus();
 }
 
 void TForm1::SetConvParams() {
+  using options::Field;
   convParams_.outputFormat = 0;
   convParams_.sampleRate = 0;
-  convParams_.resolution = OptionCode(ui->ComboResolution, 18);
-  convParams_.frameRate = OptionCode(ui->ComboFPS, 5);
-  convParams_.videoBitRate = OptionCode(ui->ComboVBr, 7);
-  convParams_.audioBitRate = OptionCode(ui->ComboABr, 9);
-  convParams_.channels = OptionCode(ui->ComboAudMode, 2);
+  convParams_.resolution = OptionCode(ui->ComboResolution, Field::Resolution);
+  convParams_.frameRate = OptionCode(ui->ComboFPS, Field::FrameRate);
+  convParams_.videoBitRate = OptionCode(ui->ComboVBr, Field::VideoBitRate);
+  convParams_.audioBitRate = OptionCode(ui->ComboABr, Field::AudioBitRate);
+  convParams_.channels = OptionCode(ui->ComboAudMode, Field::Channels);
 }
 
 std::string TForm1::SoundFilePath() const {

@@ -4,16 +4,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/ConverterContract.h"
+#include "engine/OptionCatalogue.h"
 #include "platform/ExecutablePath.h"
 
 namespace Ui {
 class TForm1;
 }
+class QComboBox;
 class QMimeData;
 class QSoundEffect;
 class TForm8;
@@ -81,6 +84,13 @@ class TForm1 : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // A combo box of the settings panel and the field of ConversionParams it fills.
+  struct SettingsBox {
+    QComboBox* box;
+    options::Field field;
+  };
+  // The panel's boxes in the order the radio group selects and enables them.
+  std::array<SettingsBox, 5> SettingsBoxes() const;
   // Draws the user's eye: focus alternates between `button` and the radio group, with four
   // 200 ms pauses that hold the window.
   void FocusBlink(QWidget* button);

@@ -14,6 +14,7 @@
 #include "converter/Options.h"
 #include "converter/OutputFile.h"
 #include "converter/Transcoder.h"
+#include "generated/Version.h"
 
 extern "C" {
 #include <libavutil/avutil.h>
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  PrintLine(std::string("Quillmotion converter RIVe10141.exe on FFmpeg ") + av_version_info());
+  PrintLine(std::string(product::kName) + " converter " + std::string(product::kConverterFileName) +
+            " on FFmpeg " + av_version_info());
   try {
     Convert(options, choice);
     return 0;

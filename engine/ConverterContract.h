@@ -4,14 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/Config.h"
-
 // What the program passes to its console converter, and the name of the file it writes.
 
-inline constexpr std::string_view kConverterFileName = config::kConverterFileName;
-
-// Seven option codes; 0 leaves the option out (the source's own value is kept). A code beyond
-// the end of its table leaves the option out too.
+// Seven option codes, each an index into its table in engine/OptionCatalogue.h; 0 leaves the
+// option out (the source's own value is kept). A code beyond the end of its table leaves the
+// option out too.
 struct ConversionParams {
   std::uint8_t outputFormat = 0, resolution = 0, videoBitRate = 0, frameRate = 0, audioBitRate = 0,
                sampleRate = 0, channels = 0;

@@ -24,7 +24,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kProductName = "Quillmotion";
 // The bit of the access mask that allows setting values.
 constexpr std::uint32_t kKeySetValue = 0x0002;
 
@@ -319,7 +318,7 @@ std::string RegistryFolder() {
     if (home.empty()) return {};
     base = home + "/.config";
   }
-  return base + "/" + std::string(config::kCompanyName) + "/" + std::string(kProductName);
+  return base + "/" + std::string(config::kCompanyName) + "/" + std::string(config::kProductName);
 }
 
 std::string RegistryFilePath(RootKey root) {
