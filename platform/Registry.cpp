@@ -230,12 +230,6 @@ std::optional<RegDocument> UpdateRoot(RootKey root, Change&& change) {
 // The file holds one key or value per line, with no way to escape a line break in a name.
 bool FitsOnOneLine(std::string_view name) { return name.find('\n') == std::string_view::npos; }
 
-std::string DwordBytes(std::uint32_t number) {
-  std::string bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
-  return bytes;
-}
-
 }  // namespace
 
 std::string RegistryFolder() {
@@ -322,9 +316,7 @@ std::uint32_t Registry::ReadInteger(const std::string& name) {
   if (!value || value->type != kRegDword || value->data.size() != 4) {
     throw RegistryError("Invalid data type for '" + name + "'");
   }
-  std::uint32_t number = 0;
-  for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(value->data[i]);
-  return number;
+  return DwordFromBytes(value->data);
 }
 
 void Registry::WriteString(const std::string& name, const std::string& value) {
