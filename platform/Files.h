@@ -15,7 +15,7 @@
 namespace platform {
 
 // Reads from `fd` until its end and appends what it read to `text`. Short reads and EINTR are
-// retried; on an error `text` holds what came before it.
+// retried; on an error `text` keeps what was read up to it.
 std::error_code ReadAll(int fd, std::string& text);
 // Writes all of `data`, however many calls it takes; EINTR is retried.
 std::error_code WriteAll(int fd, std::string_view data);
