@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +34,8 @@
 #include "engine/OptionCatalogue.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
-#include "platform/UniqueFd.h"
+#include "platform/Files.h"
+#include "platform/ScopeGuard.h"
 #include "system/ProcessTerminator.h"
 #include "text/PatternMatcher.h"
 #include "ui_Unit1.h"
@@ -70,19 +70,6 @@ bool IsExistingFile(const std::string& path) {
 bool IsPlainFile(const std::string& path) {
   struct stat status {};
   return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-bool WriteAll(int fd, const QByteArray& data) {
-  for (qsizetype done = 0; done < data.size();) {
-    const ssize_t written =
-        write(fd, data.constData() + done, static_cast<std::size_t>(data.size() - done));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += written;
-  }
-  return true;
 }
 
 // A dialog opens next time where the user last chose a file, if that folder is there.
@@ -616,14 +603,15 @@ void TForm1::WriteSoundFile() const {
   if (!chime.open(QIODevice::ReadOnly)) return;
   const QByteArray sound = chime.readAll();
   const std::string path = SoundFilePath();
-  platform::UniqueFd target(
-      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
-  if (!target.IsOpen()) return;
-  const bool written = WriteAll(target.Get(), sound);
-  const std::error_code closeError = target.Close();
-  if (written && !closeError) return;
+  std::error_code error;
+  platform::UniqueFd target = platform::CreateNewFile(path, 0644, error);
+  if (error) return;
   // A cut-off sound is worse than none; the file is the one just made here.
-  unlink(path.c_str());
+  platform::ScopeGuard removeCutOff([&path] { unlink(path.c_str()); });
+  error = platform::WriteAll(
+      target.Get(), std::string_view(sound.constData(), static_cast<std::size_t>(sound.size())));
+  if (!error) error = target.Close();
+  if (!error) removeCutOff.Dismiss();
 }
 
 void TForm1::CheckBoxSoundClick() { WriteSoundFile(); }

@@ -5,54 +5,33 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string_view>
-#include <vector>
 
 #include "converter/Errors.h"
 
 namespace converter {
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 std::string SystemError(int error) { return std::strerror(error); }
 
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// "<folder>/.<name>.<six random characters>", a name no one else uses.
-std::string HiddenNameBeside(const std::string& path) {
+// A hidden name beside `path` that ends in six random characters, one no one else uses.
+std::string RandomNameBeside(const std::string& path) {
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
-  std::string name = FolderOf(path) + "/." + NameOf(path) + ".";
-  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-  return name;
+  std::string suffix;
+  for (int i = 0; i < 6; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
+  return platform::HiddenNameBeside(path, suffix);
 }
 
 // The custom I/O of the muxer: plain writes and seeks on the pending file's descriptor.
 int WriteToFile(void* opaque, std::uint8_t* data, int size) {
   const int descriptor = static_cast<PendingFile*>(opaque)->Descriptor();
-  int done = 0;
-  while (done < size) {
-    const ssize_t written = write(descriptor, data + done, static_cast<std::size_t>(size - done));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return AVERROR(errno);
-    }
-    done += static_cast<int>(written);
-  }
-  return size;
+  const std::error_code error = platform::WriteAll(
+      descriptor, {reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)});
+  return error ? AVERROR(error.value()) : size;
 }
 
 std::int64_t SeekInFile(void* opaque, std::int64_t offset, int whence) {
@@ -68,77 +47,58 @@ std::int64_t SeekInFile(void* opaque, std::int64_t offset, int whence) {
 }  // namespace
 
 PendingFile::PendingFile(std::string finalPath) : finalPath_(std::move(finalPath)) {
-  const std::string folder = FolderOf(finalPath_);
   // An unnamed file vanishes by itself if the converter is killed.
   if (access("/proc/self/fd", X_OK) == 0) {
-    descriptor_ = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-    if (descriptor_ >= 0) return;
+    const std::string folder = platform::FolderOf(finalPath_);
+    unnamed_.Reset(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (unnamed_.IsOpen()) return;
     // Other errors (no such folder, no permission) are the folder's, not the file system's.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-      throw ConversionError(FileMessage(finalPath_, "cannot be written: " + SystemError(errno)));
+      Fail({errno, std::generic_category()});
   }
-  std::string pattern = folder + "/." + NameOf(finalPath_) + ".XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  descriptor_ = mkostemp(buffer.data(), O_CLOEXEC);
-  if (descriptor_ < 0)
-    throw ConversionError(FileMessage(finalPath_, "cannot be written: " + SystemError(errno)));
-  temporaryPath_ = buffer.data();
-  // mkstemp makes the file private; give it the permissions a new file normally gets.
+  std::error_code error;
+  named_ = platform::TemporaryFile::CreateBeside(finalPath_, error);
+  if (error) Fail(error);
+  // A temporary file is private; give it the permissions a new file normally gets.
   const mode_t mask = umask(0);
   umask(mask);
-  fchmod(descriptor_, 0666 & ~mask);  // a failure only leaves the file private
-}
-
-PendingFile::~PendingFile() {
-  if (descriptor_ >= 0) close(descriptor_);
-  if (!committed_ && !temporaryPath_.empty()) unlink(temporaryPath_.c_str());
+  fchmod(named_.Fd(), 0666 & ~mask);  // a failure only leaves the file private
 }
 
 void PendingFile::Commit(bool overwrite) {
-  const auto fail = [this](int error) {
-    throw ConversionError(FileMessage(finalPath_, "cannot be written: " + SystemError(error)));
-  };
-  const int descriptor = descriptor_;
-  if (temporaryPath_.empty()) {
+  if (unnamed_.IsOpen()) {
     // An unnamed file can only be linked to a name that is free. Without -y that is the final
     // name itself, so a file appearing meanwhile is never replaced; with -y it is a hidden
     // name beside it that is then renamed over the final one in one step, so an older file
     // of that name stays whole until the new one takes its place.
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    const std::string self = "/proc/self/fd/" + std::to_string(unnamed_.Get());
     if (!overwrite) {
       if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, finalPath_.c_str(), AT_SYMLINK_FOLLOW) != 0)
-        fail(errno);
-    } else {
-      temporaryPath_ = HiddenNameBeside(finalPath_);
-      while (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporaryPath_.c_str(), AT_SYMLINK_FOLLOW) !=
-             0) {
-        if (errno != EEXIST) {
-          const int error = errno;
-          temporaryPath_.clear();
-          fail(error);
-        }
-        temporaryPath_ = HiddenNameBeside(finalPath_);
+        Fail({errno, std::generic_category()});
+      if (const std::error_code error = unnamed_.Close()) {
+        // The data may not have reached the disk: nothing is given the final name.
+        unlink(finalPath_.c_str());
+        Fail(error);
       }
+      return;
     }
-  }
-  descriptor_ = -1;
-  if (close(descriptor) != 0) {
-    // The data may not have reached the disk: nothing is given the final name.
-    const int error = errno;
-    if (temporaryPath_.empty()) unlink(finalPath_.c_str());
-    fail(error);
-  }
-  if (!temporaryPath_.empty()) {
-    if (overwrite) {
-      if (rename(temporaryPath_.c_str(), finalPath_.c_str()) != 0) fail(errno);
-    } else {
-      // link fails when the name is taken, where rename would replace what is there.
-      if (link(temporaryPath_.c_str(), finalPath_.c_str()) != 0) fail(errno);
-      unlink(temporaryPath_.c_str());  // a failure leaves a hidden copy, the result is in place
+    std::string hidden = RandomNameBeside(finalPath_);
+    while (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      if (errno != EEXIST) Fail({errno, std::generic_category()});
+      hidden = RandomNameBeside(finalPath_);
     }
+    named_ = platform::TemporaryFile(std::move(unnamed_), std::move(hidden));
   }
-  committed_ = true;
+  // Not synced: the system writes the output back in its own time, as for any other file.
+  const std::error_code error = named_.Commit(
+      finalPath_, overwrite ? platform::OnExisting::Replace : platform::OnExisting::Refuse,
+      platform::Durability::AsWritten);
+  if (error) Fail(error);
+}
+
+void PendingFile::Fail(std::error_code error) const {
+  throw ConversionError(
+      FileMessage(finalPath_, "cannot be written: " + SystemError(error.value())));
 }
 
 OutputFile::OutputFile(const std::string& path, const AVOutputFormat* format)

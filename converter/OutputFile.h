@@ -4,6 +4,7 @@
 #include <string>
 
 #include "converter/FFmpegPtr.h"
+#include "platform/Files.h"
 
 namespace converter {
 
@@ -13,20 +14,20 @@ namespace converter {
 class PendingFile {
  public:
   explicit PendingFile(std::string finalPath);  // throws ConversionError
-  ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  int Descriptor() const { return descriptor_; }
+  int Descriptor() const { return unnamed_.IsOpen() ? unnamed_.Get() : named_.Fd(); }
   // Gives the file its final name. Without `overwrite` a file already there is kept and the
   // commit fails; with it, that file is replaced in one step, never removed first.
   void Commit(bool overwrite);
 
  private:
+  [[noreturn]] void Fail(std::error_code error) const;
+
   std::string finalPath_;
-  std::string temporaryPath_;  // empty for an unnamed file
-  int descriptor_ = -1;
-  bool committed_ = false;
+  platform::UniqueFd unnamed_;     // the unnamed file, or
+  platform::TemporaryFile named_;  // the hidden named one
 };
 
 // The output container, written through a PendingFile.

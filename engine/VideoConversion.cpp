@@ -1,6 +1,5 @@
 #include "engine/VideoConversion.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,8 @@
 #include <stdexcept>
 
 #include "engine/VirtualConsole.h"
-#include "platform/UniqueFd.h"
+#include "platform/Files.h"
+#include "platform/ScopeGuard.h"
 
 namespace {
 
@@ -45,19 +45,17 @@ class OutputReservation {
     constexpr unsigned kCopiesTried = 9999;
     for (unsigned copy = 1; copy <= kCopiesTried; ++copy) {
       const std::string path = ConversionOutputPath(inputPath, outputFormat, copy);
-      // O_EXCL also refuses a link of that name, dangling or not, without following it.
-      platform::UniqueFd placeholder(
-          open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-      if (!placeholder.IsOpen()) {
-        if (errno == EEXIST) continue;
-        throw ReservationError("cannot create " + path + ": " + std::strerror(errno));
-      }
+      // A link of that name, dangling or not, counts as taken too.
+      std::error_code error;
+      const platform::UniqueFd placeholder = platform::CreateNewFile(path, 0666, error);
+      if (error == std::errc::file_exists) continue;
+      if (error) throw ReservationError("cannot create " + path + ": " + error.message());
+      // Just made by us, and nobody else knows the name yet.
+      platform::ScopeGuard removePlaceholder([&path] { unlink(path.c_str()); });
       struct stat status {};
-      if (fstat(placeholder.Get(), &status) != 0) {
-        const int error = errno;
-        unlink(path.c_str());  // just made by us, and nobody else knows the name yet
-        throw ReservationError("cannot create " + path + ": " + std::strerror(error));
-      }
+      if (fstat(placeholder.Get(), &status) != 0)
+        throw ReservationError("cannot create " + path + ": " + std::strerror(errno));
+      removePlaceholder.Dismiss();
       path_ = path;
       device_ = status.st_dev;
       inode_ = status.st_ino;

@@ -12,18 +12,13 @@
 #include <memory>
 #include <thread>
 
+#include "platform/Files.h"
 #include "platform/Process.h"
 
 namespace {
 
 constexpr std::size_t kBlockSize = 255;
 constexpr std::chrono::milliseconds kPauseAfterBlock{10};
-
-// The child's working folder: the program path up to its last '/', kept with the '/'.
-std::string FolderOf(const std::string& programPath) {
-  const std::size_t slash = programPath.rfind('/');
-  return slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1);
-}
 
 ConsoleExit FromWaitStatus(int status) {
   ConsoleExit exit;
@@ -57,11 +52,12 @@ ConsoleExit TVirtualConsole::Run(const std::string& programPath, const std::stri
     if (cancelled_) return ConsoleExit{true, 0, SIGKILL};
   }
 
+  // The child works in the program's own folder.
   std::unique_ptr<platform::ChildProcess> child;
   try {
-    child = std::make_unique<platform::ChildProcess>(programPath,
-                                                     platform::SplitConsoleArguments(arguments),
-                                                     FolderOf(programPath), pipe.writeEnd.Get());
+    child = std::make_unique<platform::ChildProcess>(
+        programPath, platform::SplitConsoleArguments(arguments), platform::FolderOf(programPath),
+        pipe.writeEnd.Get());
   } catch (const platform::SpawnError&) {
     throw ConsoleStartError();  // the pipe closes on the way out
   }

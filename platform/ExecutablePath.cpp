@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "platform/Files.h"
+
 namespace platform {
 
 std::string ExecutableDir() {
@@ -12,8 +14,8 @@ std::string ExecutableDir() {
   // A path that fills the whole buffer may have been cut: report nothing rather than a wrong
   // folder.
   if (length <= 0 || length >= static_cast<ssize_t>(sizeof path)) return {};
-  std::string folder(path, static_cast<std::size_t>(length));
-  return folder.substr(0, folder.rfind('/') + 1);
+  const std::string folder = FolderOf(std::string_view(path, static_cast<std::size_t>(length)));
+  return folder.ends_with('/') ? folder : folder + '/';
 }
 
 }  // namespace platform

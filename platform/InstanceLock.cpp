@@ -1,31 +1,21 @@
 #include "platform/InstanceLock.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "platform/Files.h"
 
 namespace platform {
 
 namespace {
 
 constexpr char kPrivateFolderName[] = "quillmotion";
-
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  std::array<char, 4096> buffer;
-  passwd entry;
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
-  return found->pw_dir != nullptr ? found->pw_dir : "";
-}
 
 // The user's cache folder; only an absolute XDG_CACHE_HOME counts.
 std::string CacheFolder() {
@@ -50,21 +40,10 @@ UniqueFd OpenRuntimeFolder() {
   return folder;
 }
 
-// Creates the missing folders of `path` with mode 0700; existing ones are left as they are.
-bool MakeFolders(const std::string& path) {
-  std::filesystem::path partial;
-  for (const auto& component : std::filesystem::path(path)) {
-    partial /= component;
-    if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
-}
-
 // The private folder, created when missing and checked through its descriptor, so that what is
 // checked is what is used: no link (O_NOFOLLOW), a folder, ours; too open is tightened to 0700.
 UniqueFd OpenPrivateFolder(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!MakeFolders(parent.string())) return {};
+  if (MakeFolders(FolderOf(path))) return {};
   if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return {};
   UniqueFd folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat status;

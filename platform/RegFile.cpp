@@ -123,8 +123,7 @@ std::string FormatData(const RegValue& value) {
   if (value.type == kRegSz) return "hex(1):" + HexList(Utf16FromText(value.data));
   if (value.type == kRegExpandSz) return "hex(2):" + HexList(Utf16FromText(value.data));
   if (value.type == kRegDword && value.data.size() == 4) {
-    std::uint32_t number = 0;
-    for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(value.data[i]);
+    const std::uint32_t number = DwordFromBytes(value.data);
     char text[16];
     std::snprintf(text, sizeof text, "dword:%08x", number);
     return text;
@@ -133,12 +132,6 @@ std::string FormatData(const RegValue& value) {
   char prefix[24];
   std::snprintf(prefix, sizeof prefix, "hex(%x):", value.type);
   return prefix + HexList(value.data);
-}
-
-std::string DwordBytes(std::uint32_t number) {
-  std::string bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
-  return bytes;
 }
 
 // ASCII letters folded to upper case: the form in which names are looked up.
@@ -363,6 +356,18 @@ class RegTextParser {
 };
 
 }  // namespace
+
+std::string DwordBytes(std::uint32_t number) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+std::uint32_t DwordFromBytes(std::string_view bytes) {
+  std::uint32_t number = 0;
+  for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(bytes[i]);
+  return number;
+}
 
 bool SameRegName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

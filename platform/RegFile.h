@@ -49,6 +49,10 @@ struct RegDocument {
   std::vector<RegKey> keys;  // in file order; a key's ancestors come before it
 };
 
+// A REG_DWORD's four data bytes, least significant first, and the number they hold.
+std::string DwordBytes(std::uint32_t number);
+std::uint32_t DwordFromBytes(std::string_view bytes);  // `bytes` holds four
+
 // ASCII-only case-insensitive comparison, as key and value names compare.
 bool SameRegName(std::string_view a, std::string_view b);
 // Drops empty components, so "\Software\\X\" becomes "Software\X".

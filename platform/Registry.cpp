@@ -5,20 +5,18 @@
 #include <QString>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
 
 #include "app/Config.h"
-#include "platform/UniqueFd.h"
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -29,15 +27,6 @@ constexpr std::uint32_t kKeySetValue = 0x0002;
 
 std::string_view RootName(RootKey root) {
   return root == RootKey::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
-}
-
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  std::array<char, 4096> buffer;
-  passwd entry;
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
-  return found->pw_dir != nullptr ? found->pw_dir : "";
 }
 
 // The built-in key and its ancestors exist in HKEY_CURRENT_USER whether or not the file has them.
@@ -79,11 +68,6 @@ std::string ShellFolderFallback(std::string_view name) {
   return {};
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 // Whether the folder exists and may be written, or could be created: its nearest existing
 // ancestor is a folder we may write. access(2) rules alone would let root through everywhere,
 // but not below a regular file or on a read-only file system.
@@ -102,17 +86,6 @@ bool FolderIsWritable(const std::string& folder) {
   }
 }
 
-bool MakeFolders(const std::string& folder) {
-  std::string partial;
-  for (const auto& component : std::filesystem::path(folder)) {
-    partial = (std::filesystem::path(partial) / component).string();
-    if (mkdir(partial.c_str(), 0700) != 0 && (errno != EEXIST || !IsDirectory(partial))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 enum class ReadOutcome { Read, Missing, Failed };
 
 // Reads the file only when it is a regular file: a FIFO or a device at the path is never opened
@@ -129,25 +102,7 @@ ReadOutcome ReadWholeFile(const std::string& path, std::string& text) {
   if (file.Get() < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
   if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return ReadOutcome::Failed;
   text.clear();
-  text.reserve(static_cast<std::size_t>(status.st_size));
-  char buffer[65536];
-  while (true) {
-    const ssize_t count = read(file.Get(), buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return ReadOutcome::Failed;
-    if (count == 0) return ReadOutcome::Read;
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t count = write(fd, text.data(), text.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
+  return ReadAll(file.Get(), text) ? ReadOutcome::Failed : ReadOutcome::Read;
 }
 
 // Renames an unreadable file to a free "<file>.unreadable[-N]" name, never replacing one.
@@ -155,14 +110,8 @@ bool MoveAside(const std::string& path) {
   for (int attempt = 1; attempt < 1000; ++attempt) {
     std::string aside = path + ".unreadable";
     if (attempt > 1) aside += "-" + std::to_string(attempt);
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-      return true;
-    }
-    if (errno == EEXIST) continue;
-    if (errno != EINVAL) return false;
-    // The file system cannot rename without replacing: a hard link refuses an existing name too.
-    if (link(path.c_str(), aside.c_str()) == 0) return unlink(path.c_str()) == 0;
-    if (errno != EEXIST) return false;
+    const std::error_code error = RenameNoReplace(path, aside);
+    if (error != std::errc::file_exists) return !error;
   }
   return false;
 }
@@ -193,7 +142,7 @@ std::optional<std::string> WriteTarget(const std::string& path) {
 bool RootIsWritable(RootKey root) {
   if (!FolderIsWritable(RegistryFolder())) return false;
   const std::optional<std::string> target = WriteTarget(RegistryFilePath(root));
-  if (!target || !FolderIsWritable(std::filesystem::path(*target).parent_path().string())) {
+  if (!target || !FolderIsWritable(FolderOf(*target))) {
     return false;
   }
   struct stat status;
@@ -254,31 +203,11 @@ std::optional<RegDocument> LoadRoot(RootKey root, bool locked) {
   return RegDocument{};
 }
 
-// Replaces the root's file (or the file a link there leads to) atomically: temporary file beside
-// it, fsync, rename, fsync of the folder. A replaced file keeps its permission bits.
+// Replaces the root's file (or the file a link there leads to) atomically. A replaced file keeps
+// its permission bits.
 bool SaveRoot(RootKey root, const RegDocument& document) {
   const std::optional<std::string> target = WriteTarget(RegistryFilePath(root));
-  if (!target) return false;
-  const std::filesystem::path targetPath(*target);
-  const std::string folder = targetPath.parent_path().string();
-  std::string temporary = folder + "/." + targetPath.filename().string() + ".XXXXXX";
-  UniqueFd file(mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.Get() < 0) return false;
-  struct stat old;
-  const bool modeKept =
-      stat(target->c_str(), &old) != 0 || fchmod(file.Get(), old.st_mode & 0777) == 0;
-  const bool written = modeKept && WriteAll(file.Get(), FormatRegText(document, RootName(root))) &&
-                       fsync(file.Get()) == 0 && !file.Close() &&
-                       rename(temporary.c_str(), target->c_str()) == 0;
-  if (!written) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  // The new file is in place either way; syncing the folder makes the rename itself durable,
-  // and a failure there cannot be undone, so it is not reported.
-  UniqueFd directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.Get() >= 0) fsync(directory.Get());
-  return true;
+  return target && !ReplaceFileContents(*target, FormatRegText(document, RootName(root)));
 }
 
 // One read-modify-write of the root under its lock: the file as it is now, changed by `change`,
@@ -287,7 +216,7 @@ bool SaveRoot(RootKey root, const RegDocument& document) {
 template <typename Change>
 std::optional<RegDocument> UpdateRoot(RootKey root, Change&& change) {
   const std::string folder = RegistryFolder();
-  if (folder.empty() || !MakeFolders(folder)) return std::nullopt;
+  if (folder.empty() || MakeFolders(folder)) return std::nullopt;
   const RootLock lock(root);
   if (!lock.Held()) return std::nullopt;
   std::optional<RegDocument> document = LoadRoot(root, true);
@@ -299,12 +228,6 @@ std::optional<RegDocument> UpdateRoot(RootKey root, Change&& change) {
 
 // The file holds one key or value per line, with no way to escape a line break in a name.
 bool FitsOnOneLine(std::string_view name) { return name.find('\n') == std::string_view::npos; }
-
-std::string DwordBytes(std::uint32_t number) {
-  std::string bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
-  return bytes;
-}
 
 }  // namespace
 
@@ -392,9 +315,7 @@ std::uint32_t Registry::ReadInteger(const std::string& name) {
   if (!value || value->type != kRegDword || value->data.size() != 4) {
     throw RegistryError("Invalid data type for '" + name + "'");
   }
-  std::uint32_t number = 0;
-  for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(value->data[i]);
-  return number;
+  return DwordFromBytes(value->data);
 }
 
 void Registry::WriteString(const std::string& name, const std::string& value) {
