@@ -1,7 +1,7 @@
 #include "app/StatusText.h"
 
-QString FitStatusText(const QString& progressLine, const QString& timeLeft,
-                      const QFontMetrics& metrics, int width) {
+QString FitProgressStatus(const QString& progressLine, const QString& timeLeft,
+                          const QFontMetrics& metrics, int width) {
   if (!timeLeft.isEmpty()) {
     // A time cut short ("— 0:4") would tell something false, so the part goes whole or not at all.
     const QString full = progressLine + QStringLiteral(" \u2014 ") + timeLeft;

@@ -7,5 +7,5 @@
 // size: 6785kB"), then " — " and the time left ("0:42 left") when there is one, fitted to `width`
 // pixels as `metrics` measures them. What does not fit goes in this order: first the whole
 // time-left part, then the end of the progress line, cut with an ellipsis.
-QString FitStatusText(const QString& progressLine, const QString& timeLeft,
-                      const QFontMetrics& metrics, int width);
+QString FitProgressStatus(const QString& progressLine, const QString& timeLeft,
+                          const QFontMetrics& metrics, int width);

@@ -14,7 +14,7 @@ const QString kFull = kProgress + QStringLiteral(" \u2014 ") + kTimeLeft;
 
 QFontMetrics PanelMetrics() { return QFontMetrics(QFont(QStringLiteral("Liberation Sans"), 9)); }
 
-TEST(FitStatusText, TimeLeftGoesFirstThenTheProgressLineIsCut) {
+TEST(FitProgressStatus, TimeLeftGoesFirstThenTheProgressLineIsCut) {
   const QFontMetrics metrics = PanelMetrics();
   const int fullWidth = metrics.horizontalAdvance(kFull);
   const int progressWidth = metrics.horizontalAdvance(kProgress);
@@ -34,21 +34,21 @@ TEST(FitStatusText, TimeLeftGoesFirstThenTheProgressLineIsCut) {
       {"no estimate", QString(), fullWidth + 40, kProgress},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FitStatusText(kProgress, c.timeLeft, metrics, c.width).toStdString(),
+    EXPECT_EQ(FitProgressStatus(kProgress, c.timeLeft, metrics, c.width).toStdString(),
               c.expected.toStdString())
         << c.what;
 
-  const QString cut = FitStatusText(kProgress, kTimeLeft, metrics, progressWidth - 1);
+  const QString cut = FitProgressStatus(kProgress, kTimeLeft, metrics, progressWidth - 1);
   EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
   EXPECT_TRUE(kProgress.startsWith(cut.chopped(1))) << cut.toStdString();
 }
 
 // Whatever the width, the text fits it, and the time left never stands after a cut progress line.
-TEST(FitStatusText, AlwaysFitsTheWidth) {
+TEST(FitProgressStatus, AlwaysFitsTheWidth) {
   const QFontMetrics metrics = PanelMetrics();
   const int fullWidth = metrics.horizontalAdvance(kFull);
   for (int width = 0; width <= fullWidth + 5; ++width) {
-    const QString text = FitStatusText(kProgress, kTimeLeft, metrics, width);
+    const QString text = FitProgressStatus(kProgress, kTimeLeft, metrics, width);
     ASSERT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
     if (text != kFull) {
       ASSERT_FALSE(text.contains(kTimeLeft)) << text.toStdString();
