@@ -381,6 +381,8 @@ bool MainWindowTest::OpenGeneratedClip(const QString& name, int seconds, const Q
   CreateForm();
   if (QTest::currentTestFailed()) return false;
   form_->show();
+  // The first show's focus blink, which also enables Open, is over before the test goes on.
+  if (!QTest::qWaitFor([] { return !Shared().firstShow; }, 10000)) return false;
   OpenFile(clip_);
   return Controls().convert;
 }
@@ -565,7 +567,11 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
   // Converting: everything off; the gauge rose while the converter ran.
   QVERIFY(converting.has_value());
   // Convert, reading "Stop", is the one control left on.
-  QVERIFY(!converting->open && converting->convert && !converting->options);
+  QVERIFY2(!converting->open && converting->convert && !converting->options,
+           qPrintable(QStringLiteral("open %1 convert %2 options %3")
+                          .arg(converting->open)
+                          .arg(converting->convert)
+                          .arg(converting->options)));
   QVERIFY2(!gaugeWhileRunning.isEmpty() && gaugeWhileRunning.last() > 0,
            qPrintable(QString::number(gaugeWhileRunning.size())));
   // Converted: the gauge full, the end stamped, Open and options back, Convert off.
@@ -999,7 +1005,7 @@ void MainWindowTest::MakeScriptedAppDir(const QString& script) {
 }
 
 void MainWindowTest::stopAskedFirstAndLeavesNothing() {
-  QVERIFY(OpenGeneratedClip(QStringLiteral("long.flv"), 300, QStringLiteral("320x240")));
+  QVERIFY(OpenGeneratedClip(QStringLiteral("long.flv"), 120, QStringLiteral("320x240")));
   QVERIFY(ActivateWindow(form_.get()));
   auto* convert = Control<QPushButton>("BtnConvert");
   const QString question = QStringLiteral("Stop the conversion?");
@@ -1016,7 +1022,8 @@ void MainWindowTest::stopAskedFirstAndLeavesNothing() {
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   QCOMPARE(dialogs_.messages, (QStringList{question, question}));
   QVERIFY(Shared().running);
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QStringLiteral(" File saved"), kConversionTimeoutMs);
+  QTRY_VERIFY2_WITH_TIMEOUT(Status() == QStringLiteral(" File saved"),
+                            qPrintable(Status() + " " + FailureText()), kConversionTimeoutMs);
   QVERIFY(QFileInfo(saved).size() > 0);
   QCOMPARE(convert->text(), QStringLiteral("Convert to AVI"));
 
