@@ -18,9 +18,9 @@
 namespace Ui {
 class TForm1;
 }
-class QMimeData;
 class DesktopNotifier;
 enum class ConversionOutcome;
+class QMimeData;
 class QSoundEffect;
 class TForm8;
 class TFormW;
