@@ -1,12 +1,19 @@
 #include "app/StatusText.h"
 
-QString FitStatusText(const QString& progressLine, const QString& timeLeft,
-                      const QFontMetrics& metrics, int width) {
+QString FitProgressStatus(const QString& progressLine, const QString& timeLeft,
+                          const QFontMetrics& metrics, int width) {
+  const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
   if (!timeLeft.isEmpty()) {
-    // A time cut short ("— 0:4") would tell something false, so the part goes whole or not at all.
-    const QString full = progressLine + QStringLiteral(" \u2014 ") + timeLeft;
-    if (metrics.horizontalAdvance(full) <= width) return full;
+    const QString timePart = QStringLiteral(" \u2014 ") + timeLeft;
+    const QString full = progressLine + timePart;
+    if (fits(full)) return full;
+    // The panel is narrow for the frame count and size once they have four digits each, so the
+    // progress line gives way first. A time cut short ("— 0:4") would tell something false: it
+    // stays whole, and goes altogether only when not even the start of the line would be left.
+    const QString cut = metrics.elidedText(progressLine, Qt::ElideRight,
+                                           width - metrics.horizontalAdvance(timePart));
+    if (cut.size() > 1 && fits(cut + timePart)) return cut + timePart;
   }
-  if (metrics.horizontalAdvance(progressLine) <= width) return progressLine;
+  if (fits(progressLine)) return progressLine;
   return metrics.elidedText(progressLine, Qt::ElideRight, width);
 }

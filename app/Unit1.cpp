@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
@@ -25,17 +26,20 @@
 #include <stdexcept>
 
 #include "app/Config.h"
+#include "app/DesktopNotifier.h"
 #include "app/EdgeSnap.h"
 #include "app/SafeMove.h"
 #include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/StatusFit.h"
+#include "app/StatusText.h"
 #include "app/UserDialogs.h"
 #include "engine/OptionCatalogue.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
 #include "platform/Files.h"
 #include "platform/ScopeGuard.h"
+#include "platform/UniqueFd.h"
 #include "system/ProcessTerminator.h"
 #include "text/PatternMatcher.h"
 #include "ui_Unit1.h"
@@ -131,6 +135,12 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
   connect(ui->BtnOpenFLV, &QPushButton::clicked, this, &TForm1::BtnOpenFLVClick);
   connect(ui->BtnConvert, &QPushButton::clicked, this, &TForm1::BtnConvertClick);
   connect(ui->CheckBoxSound, &QCheckBox::clicked, this, &TForm1::CheckBoxSoundClick);
+  // Escape stops a conversion as the Stop button does; otherwise it does nothing.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (Shared().running && ui->BtnConvert->isEnabled()) BtnConvertClick();
+  });
+  notifier_ = new DesktopNotifier(this);
 
   // Mouse movement over the background clears the link highlight; the captions and frames
   // drawn on it let the movement through.
@@ -232,6 +242,7 @@ void TForm1::FormClose() {
   // are ignored because the window is closed.
   TVideoConversion::EndAll();
   currentWorker_ = nullptr;
+  notifier_->ClearProgress();
   if (created_) ReleasePatternMatcher();
 }
 
@@ -398,6 +409,10 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::BtnConvertClick() {
+  if (Shared().running) {
+    AskToStopConversion();
+    return;
+  }
   // The click itself locks Open and Convert, so a second click, however quick, finds Convert
   // off and cannot start a second conversion.
   if (!Shared().ready || !ui->BtnConvert->isEnabled()) return;
@@ -436,8 +451,15 @@ void TForm1::OnConversionStart(TVideoConversion&) {
   ui->Gauge1->show();
   Shared().running = true;
   SetControlsEnabled(false);
+  // The one control left to the user while the conversion runs.
+  ui->BtnConvert->setText(QStringLiteral("Stop"));
+  ui->BtnConvert->setEnabled(true);
+  stopRequested_ = false;
+  endDuringQuestion_.reset();
   SetStatusText(QStringLiteral(" Begin conversion"), true);
   progress::Reset();
+  timeLeft_.Start(clock_());
+  notifier_->PublishProgress(0);
   convertedFile_.clear();
 }
 
@@ -446,18 +468,63 @@ void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
   const progress::ProgressView view = progress::TrackChunk(chunk);
   ui->Gauge1->setValue(view.gaugeValue);
   ui->Gauge1->repaint();
-  ui->StatusPanel2->setText(FromLocal(view.statusText));
+  const Clock::time_point now = clock_();
+  timeLeft_.Update(now, Shared().progressPercent);
+  QString timeLeft;
+  if (const std::optional<std::chrono::seconds> remaining = timeLeft_.Remaining(now))
+    timeLeft = QString::fromStdString(progress::FormatTimeLeft(*remaining));
+  ui->StatusPanel2->setText(FitProgressStatus(FromLocal(view.statusText), timeLeft,
+                                              ui->StatusPanel2->fontMetrics(),
+                                              ui->StatusPanel2->contentsRect().width()));
+  notifier_->PublishProgress(view.gaugeValue / 100.0);
 }
 
 void TForm1::OnConversionFinish(TVideoConversion& sender) {
   if (closed_) return;
   progress::Release();
-  const ConversionResult& result = sender.Result();
-  if (!result.succeeded) {
-    ReportConversionFailure(result.failureReason);
+  HandleConversionEnd({sender.Result(), sender.OutputPath()});
+}
+
+void TForm1::AskToStopConversion() {
+  if (stopQuestionOpen_ || stopRequested_) return;
+  stopQuestionOpen_ = true;
+  // The worker's events go on inside the question's own event loop: progress is shown, and an
+  // end is kept for after the answer, so that no Save-as opens on top of the question.
+  const bool stop = ShowMessageBox(QStringLiteral("Stop the conversion?"), MessageKind::Warning,
+                                   MessageButtons::YesNo) == MessageResult::Yes;
+  stopQuestionOpen_ = false;
+  if (closed_) return;
+  if (std::optional<ConversionEnd> ended = std::exchange(endDuringQuestion_, std::nullopt)) {
+    // Too late to stop: a failure is told as it is; a finished file is saved on No and stays
+    // where it is on Yes.
+    if (stop && ended->result.succeeded) ended->result.stopped = true;
+    HandleConversionEnd(*ended);
     return;
   }
-  convertedFile_ = sender.OutputPath();
+  if (!stop || !currentWorker_) return;
+  stopRequested_ = true;
+  ui->BtnConvert->setEnabled(false);  // the worker's end follows at once
+  currentWorker_->Stop();
+}
+
+void TForm1::HandleConversionEnd(const ConversionEnd& end) {
+  if (stopQuestionOpen_) {
+    endDuringQuestion_ = end;
+    return;
+  }
+  // A stop answered Yes just as the converter finished ends as a stop as well: the user asked
+  // for no Save-as.
+  if (end.result.stopped || stopRequested_) {
+    ReportConversionStopped(end.outputPath);
+    return;
+  }
+  if (!end.result.succeeded) {
+    ReportConversionFailure(end.result.failureReason);
+    EndConversionNotice(ConversionOutcome::Failed, end.outputPath);
+    return;
+  }
+  const ConversionResult& result = end.result;
+  convertedFile_ = end.outputPath;
 
   ui->Gauge1->setValue(100);
   ui->Gauge1->repaint();
@@ -470,13 +537,55 @@ void TForm1::OnConversionFinish(TVideoConversion& sender) {
   PlayCompletionSound();
   SetControlsEnabled(true);
   ui->BtnConvert->setEnabled(false);
+  // Before the Save-as dialog, which makes the window the active one.
+  EndConversionNotice(ConversionOutcome::Done, convertedFile_);
   SaveConvertedFile();
 }
 
-void TForm1::OnConversionFailure(TVideoConversion&, const std::string& message) {
+void TForm1::OnConversionFailure(TVideoConversion& sender, const std::string& message) {
   if (closed_) return;
   progress::Release();
-  ReportConversionFailure(message);
+  // The worker frees itself after this event: nothing of it is kept.
+  if (currentWorker_ == &sender) currentWorker_ = nullptr;
+  ConversionEnd end;
+  end.result.failureReason = message;
+  HandleConversionEnd(end);
+}
+
+void TForm1::ReportConversionStopped(const std::string& outputPath) {
+  Shared().running = false;
+  ui->Gauge1->setValue(0);
+  ui->Gauge1->repaint();
+  ui->Gauge1->hide();
+  ui->StatusPanel2->resize(354, ui->StatusPanel2->height());
+  // A converter that finished before the stop reached it leaves its file, and the user is told
+  // where; an unfinished one left nothing.
+  const bool fileLeft = IsExistingFile(outputPath);
+  if (fileLeft) {
+    SetStatusText(
+        QStringLiteral(" Conversion stopped; the converted file stays at ") + FromLocal(outputPath),
+        true);
+    const QString whole = ui->StatusPanel2->text();
+    ui->StatusPanel2->setText(FitStatusText(whole, ui->StatusPanel2->fontMetrics(),
+                                            ui->StatusPanel2->contentsRect().width()));
+    ui->StatusPanel2->setToolTip(whole);
+  } else {
+    SetStatusText(QStringLiteral(" Conversion stopped"), true);
+  }
+  // The input was not converted and is still the current one: it may be converted again.
+  SetControlsEnabled(true);
+  ui->BtnConvert->setEnabled(IsExistingFile(Shared().currentInput));
+  EndConversionNotice(ConversionOutcome::Stopped, outputPath);
+}
+
+void TForm1::EndConversionNotice(ConversionOutcome outcome, const std::string& outputPath) {
+  stopRequested_ = false;
+  ui->BtnConvert->setText(QStringLiteral("Convert to AVI"));
+  notifier_->ClearProgress();
+  if (isActiveWindow()) return;
+  const std::string named =
+      outputPath.empty() ? ConversionOutputPath(Shared().currentInput, 0) : outputPath;
+  notifier_->NotifyConversionEnded(outcome, FromLocal(named));
 }
 
 void TForm1::ReportConversionFailure(const std::string& reason) {

@@ -5,27 +5,34 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/ConverterContract.h"
 #include "engine/OptionCatalogue.h"
+#include "engine/TimeLeft.h"
+#include "engine/VideoConversion.h"
 #include "platform/ExecutablePath.h"
 
 namespace Ui {
 class TForm1;
 }
+class DesktopNotifier;
 class QComboBox;
+enum class ConversionOutcome;
 class QMimeData;
 class QSoundEffect;
 class TForm8;
 class TFormW;
-class TVideoConversion;
 class UpdateCheck;
 
 // The main window: open a video, pick the conversion settings, convert it with the gauge and
-// the status line following the converter, and save the AVI where the user wants it.
+// the status line following the converter (and the time left), and save the AVI where the user
+// wants it. While a conversion runs, Convert reads "Stop" (Escape does the same); the desktop
+// is told of the progress, and of the end when the window is not the active one.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -40,6 +47,10 @@ class TForm1 : public QWidget {
   bool Created() const { return created_; }
   // The option codes SetConvParams filled last.
   const ConversionParams& ConvParams() const { return convParams_; }
+
+  // The clock the time left is measured with; the steady clock unless replaced.
+  using Clock = progress::RemainingTimeEstimate::Clock;
+  void SetClock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
 
   void FormCreate();
   void FormShow();
@@ -97,7 +108,19 @@ class TForm1 : public QWidget {
   // Queues FormShow behind the events already waiting, the window's first paint among them.
   void RunFormShowAfterPaint();
   int RadioVidSizeIndex() const;
+  // How a conversion came to its end, kept past the worker's event.
+  struct ConversionEnd {
+    ConversionResult result;
+    std::string outputPath;  // the converted file's name; empty when none was taken
+  };
+  // While a conversion runs, Convert asks whether to stop it.
+  void AskToStopConversion();
+  void HandleConversionEnd(const ConversionEnd& end);
+  void ReportConversionStopped(const std::string& outputPath);
   void ReportConversionFailure(const std::string& reason);
+  // The conversion's common end: the launcher entry's progress goes, the user is told when
+  // the window is in the background, and Convert reads "Convert to AVI" again.
+  void EndConversionNotice(ConversionOutcome outcome, const std::string& outputPath);
   std::string SoundFilePath() const;
   void WriteSoundFile() const;
   void PlayCompletionSound();
@@ -115,6 +138,13 @@ class TForm1 : public QWidget {
   ConversionParams convParams_;
   TVideoConversion* currentWorker_ = nullptr;  // ends with the workers, never deleted here
   std::string convertedFile_;                  // the file the last conversion made; empty when none
+  bool stopQuestionOpen_ = false;              // "Stop the conversion?" is being asked
+  bool stopRequested_ = false;                 // answered Yes; the worker's end is awaited
+  // The end that came while the question was open, handled once it is answered.
+  std::optional<ConversionEnd> endDuringQuestion_;
+  progress::RemainingTimeEstimate timeLeft_;
+  std::function<Clock::time_point()> clock_ = [] { return Clock::now(); };
+  DesktopNotifier* notifier_ = nullptr;
 
   QTimer* TimerUpdate = nullptr;
   std::unique_ptr<UpdateCheck> updateCheck_;

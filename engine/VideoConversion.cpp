@@ -156,6 +156,10 @@ bool TVideoConversion::RunCycle() {
   lastChunk_.clear();
   outputLines_ = ConverterOutputLines();
   result_ = ConversionResult();
+  {
+    std::lock_guard lock(consoleMutex_);
+    stopRequested_ = false;
+  }
   busy_ = true;
   if (OnStart) Synchronize([this] { OnStart(*this); });
 
@@ -188,8 +192,8 @@ bool TVideoConversion::RunCycle() {
       console_ = &console;
     }
     Unpublish unpublish{*this};
-    // EndRequested may have come before the runner was there to cancel.
-    if (Terminated()) console.Cancel();
+    // EndRequested or Stop may have come before the runner was there to cancel.
+    if (Terminated() || StopRequested()) console.Cancel();
     // An event handler's error (or EndAll while the worker waits for one) ends the body from
     // here, and the placeholder goes with it: the converter, its output cut off, ends at its
     // next status line without having written the file.
@@ -208,12 +212,18 @@ bool TVideoConversion::RunCycle() {
   // A run cut short by EndAll is no result: no event is delivered, and the placeholder goes.
   if (Terminated()) return false;
 
+  result_.stopped = StopRequested();
   result_.succeeded = exit.Succeeded() && FileHasData(output->Path());
   result_.damagedPartsSkipped = outputLines_.SkippedDamagedData();
   if (result_.succeeded) {
     output->Keep();
-    // The outcome of the deletion is not examined: either way the cycle is over.
-    if (deleteSource) unlink(inputPath_.c_str());
+    // The outcome of the deletion is not examined: either way the cycle is over. A stopped
+    // conversion was not wanted, so its source stays whatever came of it.
+    if (deleteSource && !result_.stopped) unlink(inputPath_.c_str());
+  } else if (result_.stopped) {
+    // Not a failure: the kill is the reason. Only the untouched placeholder goes; a converter
+    // killed after naming its finished file leaves that file, which the owner can see there.
+    output.reset();
   } else {
     result_.failureReason = outputLines_.LastErrorLine();
     if (result_.failureReason.empty()) result_.failureReason = PlainReason(exit);
@@ -231,6 +241,20 @@ void TVideoConversion::RelayOutput(const std::string& chunk) {
   lastChunk_ = chunk;
   outputLines_.Feed(chunk);
   if (OnProgress) Synchronize([this] { OnProgress(*this, lastChunk_); });
+}
+
+bool TVideoConversion::StopRequested() {
+  std::lock_guard lock(consoleMutex_);
+  return stopRequested_;
+}
+
+void TVideoConversion::Stop() {
+  if (!busy_) return;
+  std::lock_guard lock(consoleMutex_);
+  // The runner kills its own child by process id; a stop before the runner exists is seen by
+  // the cycle when it publishes it.
+  stopRequested_ = true;
+  if (console_ != nullptr) console_->Cancel();
 }
 
 void TVideoConversion::EndRequested() {

@@ -19,6 +19,9 @@ struct ConversionResult {
   std::string failureReason;
   // The converter skipped damaged parts of the input (its output may be shorter).
   bool damagedPartsSkipped = false;
+  // Stop() ended the cycle. Its converter was killed, unless it had finished first (then
+  // `succeeded` may be set and the output is kept); an unfinished output is removed.
+  bool stopped = false;
 };
 
 // The thread that performs conversions: each Start runs the converter once on the input and
@@ -40,6 +43,11 @@ struct ConversionResult {
 // copies 1, 2, 3, ... that does not exist, by creating it empty and exclusively, before the
 // converter is told to overwrite it. A cycle that does not succeed removes that empty file
 // again, if it is still the one the worker made.
+//
+// Stopping: Stop() (main thread, while a cycle runs) kills this worker's own converter by its
+// process and delivers OnFinish with Result().stopped set; the output placeholder goes as for a
+// failure. A converter that had already finished keeps its output, and the source is never
+// deleted after a stop.
 //
 // Ending: when the program closes, the main window calls TVideoConversion::EndAll() on the
 // main thread (in its close handler, not from inside a conversion event), before the
@@ -68,6 +76,9 @@ class TVideoConversion : public platform::WorkerThread {
   void Start(const std::string& inputPath, const ConversionParams& params);
   std::string OutputPath() const;  // the converted file of the current cycle
   bool Busy() const { return busy_.load(); }
+  // Main thread: ends the running cycle as a stop (see above). Nothing happens when no cycle
+  // runs or its converter has already been stopped.
+  void Stop();
   // The outcome of the cycle; read it in OnFinish.
   const ConversionResult& Result() const { return result_; }
 
@@ -79,6 +90,7 @@ class TVideoConversion : public platform::WorkerThread {
   // One conversion; false when the body must end (failure reported, or ending).
   bool RunCycle();
   void RelayOutput(const std::string& chunk);
+  bool StopRequested();
   // Gives up the program's one conversion slot, if this worker holds it.
   void LeaveRunningSlot();
 
@@ -92,6 +104,7 @@ class TVideoConversion : public platform::WorkerThread {
   mutable std::mutex outputPathMutex_;
   std::string outputPath_;
 
-  std::mutex consoleMutex_;  // the runner of the cycle, for EndRequested to cancel
+  std::mutex consoleMutex_;  // the runner of the cycle, for EndRequested and Stop to cancel
   TVirtualConsole* console_ = nullptr;
+  bool stopRequested_ = false;  // guarded by consoleMutex_
 };

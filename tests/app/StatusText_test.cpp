@@ -13,44 +13,65 @@ const QString kFull = kProgress + QStringLiteral(" \u2014 ") + kTimeLeft;
 
 QFontMetrics PanelMetrics() { return QFontMetrics(QFont(QStringLiteral("Liberation Sans"), 9)); }
 
-TEST(FitStatusText, TimeLeftGoesFirstThenTheProgressLineIsCut) {
+// The progress line is cut first, since the panel is narrower than a line with four-digit
+// numbers and the time left; the time left is whole or absent.
+TEST(FitProgressStatus, ProgressLineIsCutFirstThenTheTimeLeftGoes) {
   const QFontMetrics metrics = PanelMetrics();
+  const QString timePart = QStringLiteral(" \u2014 ") + kTimeLeft;
   const int fullWidth = metrics.horizontalAdvance(kFull);
   const int progressWidth = metrics.horizontalAdvance(kProgress);
-  ASSERT_LT(progressWidth, fullWidth);
+  const int timeWidth = metrics.horizontalAdvance(timePart);
+  const int ellipsisWidth = metrics.horizontalAdvance(QChar(0x2026));
 
   struct Case {
     const char* what;
     QString timeLeft;
     int width;
-    QString expected;
+    bool timeLeftShown;
+    bool progressCut;
   };
   const Case cases[] = {
-      {"room to spare", kTimeLeft, fullWidth + 40, kFull},
-      {"exactly wide enough", kTimeLeft, fullWidth, kFull},
-      {"one pixel short drops the whole time left", kTimeLeft, fullWidth - 1, kProgress},
-      {"just the progress line", kTimeLeft, progressWidth, kProgress},
-      {"no estimate", QString(), fullWidth + 40, kProgress},
+      {"room to spare", kTimeLeft, fullWidth + 40, true, false},
+      {"exactly wide enough", kTimeLeft, fullWidth, true, false},
+      {"one pixel short cuts the progress line", kTimeLeft, fullWidth - 1, true, true},
+      {"the panel's own width", kTimeLeft, 253, true, true},
+      {"room for the time left and a word", kTimeLeft,
+       timeWidth + metrics.horizontalAdvance(QStringLiteral("Frame:\u2026")), true, true},
+      {"no room beside the time left drops it", kTimeLeft, timeWidth + ellipsisWidth, false, true},
+      {"no estimate", QString(), fullWidth + 40, false, false},
+      {"no estimate, narrow", QString(), progressWidth - 1, false, true},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(FitStatusText(kProgress, c.timeLeft, metrics, c.width).toStdString(),
-              c.expected.toStdString())
-        << c.what;
-
-  const QString cut = FitStatusText(kProgress, kTimeLeft, metrics, progressWidth - 1);
-  EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
-  EXPECT_TRUE(kProgress.startsWith(cut.chopped(1))) << cut.toStdString();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString text = FitProgressStatus(kProgress, c.timeLeft, metrics, c.width);
+    EXPECT_LE(metrics.horizontalAdvance(text), c.width) << text.toStdString();
+    QString progress = text;
+    if (c.timeLeftShown) {
+      ASSERT_TRUE(text.endsWith(timePart)) << text.toStdString();
+      progress.chop(timePart.size());
+    } else {
+      EXPECT_FALSE(text.contains(QStringLiteral("left"))) << text.toStdString();
+    }
+    if (c.progressCut) {
+      ASSERT_TRUE(progress.endsWith(QChar(0x2026))) << text.toStdString();
+      progress.chop(1);
+      EXPECT_FALSE(progress.isEmpty()) << text.toStdString();
+      EXPECT_TRUE(kProgress.startsWith(progress)) << text.toStdString();
+    } else {
+      EXPECT_EQ(progress.toStdString(), kProgress.toStdString());
+    }
+  }
 }
 
-// Whatever the width, the text fits it, and the time left never stands after a cut progress line.
-TEST(FitStatusText, AlwaysFitsTheWidth) {
+// Whatever the width, the text fits it, and a time left it holds is whole, at its end.
+TEST(FitProgressStatus, AlwaysFitsTheWidth) {
   const QFontMetrics metrics = PanelMetrics();
   const int fullWidth = metrics.horizontalAdvance(kFull);
   for (int width = 0; width <= fullWidth + 5; ++width) {
-    const QString text = FitStatusText(kProgress, kTimeLeft, metrics, width);
+    const QString text = FitProgressStatus(kProgress, kTimeLeft, metrics, width);
     ASSERT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
-    if (text != kFull) {
-      ASSERT_FALSE(text.contains(kTimeLeft)) << text.toStdString();
+    if (text.contains(QStringLiteral("left"))) {
+      ASSERT_TRUE(text.endsWith(QStringLiteral(" \u2014 ") + kTimeLeft)) << text.toStdString();
     }
   }
 }

@@ -1,11 +1,16 @@
 // The main window driven as a user would: open, settings, convert through the real converter,
-// save, failures and closing. Only the modal dialogs are answered by the test.
+// stop, save, failures and closing. Only the modal dialogs are answered by the test. The group
+// runs on a private session bus (dbus-run-session), where the test stands for the desktop's
+// notification service and dock.
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -62,6 +67,8 @@ class ScriptedDialogs final : public UserDialogs {
   std::deque<FileAnswer> openAnswers;
   std::deque<FileAnswer> saveAnswers;
   std::function<void()> onSaveShown;  // runs when the save dialog appears
+  // Runs while a message box is up, before it is answered, as the box's own event loop would.
+  std::function<void()> onMessageShown;
 
   QStringList messages;
   std::vector<FileDialogRequest> openRequests;
@@ -70,6 +77,7 @@ class ScriptedDialogs final : public UserDialogs {
 
   MessageResult Message(QWidget*, const QString& text, MessageKind, MessageButtons) override {
     messages << text;
+    if (onMessageShown) onMessageShown();
     if (messageAnswers.empty()) {
       unexpected << QStringLiteral("message: ") + text;
       return MessageResult::No;
@@ -176,6 +184,57 @@ QList<int> RunningChildConverters() {
   return pids;
 }
 
+// The freedesktop notification service, as far as the window uses it.
+class NotificationService : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  QStringList notes;  // "summary: body", in arrival order
+
+ public slots:
+  QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+  uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+              const QStringList&, const QVariantMap&, int) {
+    notes << summary + ": " + body;
+    return static_cast<uint>(notes.size());
+  }
+};
+
+// The launcher entry's progress as a dock sees it: the fraction shown, or -1 when hidden.
+class LauncherEntryListener : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<double> progress;
+
+ public slots:
+  void OnUpdate(const QDBusMessage& message) {
+    if (message.arguments().size() != 2) return;
+    const QVariantMap properties = qdbus_cast<QVariantMap>(message.arguments().at(1));
+    progress << (properties.value(QStringLiteral("progress-visible")).toBool()
+                     ? properties.value(QStringLiteral("progress")).toDouble()
+                     : -1.0);
+  }
+};
+
+// A clock that runs `factor` times as fast as the steady clock from the moment it is made, so
+// that the time left appears without a long wait.
+std::function<TForm1::Clock::time_point()> FastClock(int factor) {
+  const TForm1::Clock::time_point origin = TForm1::Clock::now();
+  return [origin, factor] { return origin + (TForm1::Clock::now() - origin) * factor; };
+}
+
+// The seconds of a status line's "— m:ss left" or "— h:mm:ss left"; nothing without one.
+std::optional<int> SecondsLeftIn(const QString& status) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("^Frame: .* \u2014 (?:(\\d+):)?(\\d+):(\\d\\d) left$"))
+          .match(status);
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 +
+         match.captured(3).toInt();
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -200,6 +259,11 @@ class MainWindowTest : public QObject {
   void damagedInputEndsWithANote();
   void soundFileIsOnlyEverANewPlainFile();
   void closingWhileConvertingAsksFirst();
+  void stopAskedFirstAndLeavesNothing();
+  void finishWhileTheStopQuestionIsOpen();
+  void timeLeftFollowsTheConversion();
+  void timeLeftNeedsADuration();
+  void desktopToldOfTheEndOnlyInTheBackground();
   void windowSettlesOnScreenEdgesAfterAMove();
   void linkPictureHighlightsUnderTheMouse();
   void messageBoxesShowTheirWholeText();
@@ -244,6 +308,27 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Control<QPushButton>("BtnOpenFLV"), Qt::LeftButton);
   }
   void SelectCustom() { QTest::mouseClick(Control<QRadioButton>("RadioCustom"), Qt::LeftButton); }
+  // A slow conversion of the open clip: "Custom" at 720x576.
+  void SelectLargeFrames() {
+    SelectCustom();
+    Control<QComboBox>("ComboResolution")->setCurrentIndex(18);
+  }
+  // Starts converting the open clip and waits until the converter reports progress.
+  bool ConversionUnderWay() {
+    QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+    const bool underWay = QTest::qWaitFor(
+        [this] { return Status().startsWith(QStringLiteral("Frame: ")); }, kConversionTimeoutMs);
+    if (!underWay) qWarning("no progress; the status reads: %s", qPrintable(Status()));
+    return underWay;
+  }
+  bool ActivateWindow(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+  }
+  // The program folder with the scripted converter under the converter's name, running
+  // `script`.
+  void MakeScriptedAppDir(const QString& script);
 
   ScriptedDialogs dialogs_;
   std::unique_ptr<QTemporaryDir> work_;
@@ -296,6 +381,8 @@ bool MainWindowTest::OpenGeneratedClip(const QString& name, int seconds, const Q
   CreateForm();
   if (QTest::currentTestFailed()) return false;
   form_->show();
+  // The first show's focus blink, which also enables Open, is over before the test goes on.
+  if (!QTest::qWaitFor([] { return !Shared().firstShow; }, 10000)) return false;
   OpenFile(clip_);
   return Controls().convert;
 }
@@ -479,7 +566,12 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
   QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
   // Converting: everything off; the gauge rose while the converter ran.
   QVERIFY(converting.has_value());
-  QVERIFY(!converting->open && !converting->convert && !converting->options);
+  // Convert, reading "Stop", is the one control left on.
+  QVERIFY2(!converting->open && converting->convert && !converting->options,
+           qPrintable(QStringLiteral("open %1 convert %2 options %3")
+                          .arg(converting->open)
+                          .arg(converting->convert)
+                          .arg(converting->options)));
   QVERIFY2(!gaugeWhileRunning.isEmpty() && gaugeWhileRunning.last() > 0,
            qPrintable(QString::number(gaugeWhileRunning.size())));
   // Converted: the gauge full, the end stamped, Open and options back, Convert off.
@@ -901,6 +993,313 @@ void MainWindowTest::closingWhileConvertingAsksFirst() {
   QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("long.avi"))));
   QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
   form_.reset();
+}
+
+void MainWindowTest::MakeScriptedAppDir(const QString& script) {
+  appDir_ = work_->filePath(QStringLiteral("program/"));
+  QVERIFY(QDir().mkpath(appDir_));
+  const QString converter = qEnvironmentVariable("QM_TEST_CONVERTER");
+  QVERIFY2(QFile::exists(converter), qPrintable(converter));
+  QVERIFY(QFile::link(converter, appDir_ + kConverterName));
+  QVERIFY(WriteBytes(appDir_ + "converter-script.txt", script.toUtf8()));
+}
+
+void MainWindowTest::stopAskedFirstAndLeavesNothing() {
+  QVERIFY(OpenGeneratedClip(QStringLiteral("long.flv"), 120, QStringLiteral("320x240")));
+  QVERIFY(ActivateWindow(form_.get()));
+  auto* convert = Control<QPushButton>("BtnConvert");
+  const QString question = QStringLiteral("Stop the conversion?");
+
+  // Answered No, by the button and by Escape: the conversion goes on and is saved.
+  const QString saved = work_->filePath(QStringLiteral("saved.avi"));
+  dialogs_.saveAnswers.push_back(saved);
+  QVERIFY(ConversionUnderWay());
+  QCOMPARE(convert->text(), QStringLiteral("Stop"));
+  const ControlState converting = Controls();
+  QVERIFY(!converting.open && converting.convert && !converting.options);
+  dialogs_.messageAnswers = {MessageResult::No, MessageResult::No};
+  QTest::mouseClick(convert, Qt::LeftButton);
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  QCOMPARE(dialogs_.messages, (QStringList{question, question}));
+  QVERIFY(Shared().running);
+  QTRY_VERIFY2_WITH_TIMEOUT(Status() == QStringLiteral(" File saved"),
+                            qPrintable(Status() + " " + FailureText()), kConversionTimeoutMs);
+  QVERIFY(QFileInfo(saved).size() > 0);
+  QCOMPARE(convert->text(), QStringLiteral("Convert to AVI"));
+
+  // Answered Yes, by the button and then by Escape: the converter is gone with its output,
+  // and the same input can be converted again.
+  SelectLargeFrames();
+  const QStringList before = Listing(work_->path());
+  for (const bool byEscape : {false, true}) {
+    const char* how = byEscape ? "Escape" : "button";
+    dialogs_.messages.clear();
+    OpenFile(clip_);
+    QVERIFY2(ConversionUnderWay(), how);
+    QVERIFY2(!RunningChildConverters().isEmpty(), how);
+    dialogs_.messageAnswers.push_back(MessageResult::Yes);
+    if (byEscape)
+      QTest::keyClick(form_.get(), Qt::Key_Escape);
+    else
+      QTest::mouseClick(convert, Qt::LeftButton);
+    QCOMPARE(dialogs_.messages, QStringList{question});
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QRegularExpression(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  Conversion stopped$)")
+            .match(Status())
+            .hasMatch(),
+        qPrintable(QString::fromLatin1(how) + ": " + Status()), kConversionTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunningChildConverters().isEmpty(), 10000);
+    QCOMPARE(Listing(work_->path()), before);
+    QVERIFY(!Shared().running);
+    QCOMPARE(QString::fromLocal8Bit(Shared().currentInput), clip_);
+    QCOMPARE(convert->text(), QStringLiteral("Convert to AVI"));
+    const ControlState stopped = Controls();
+    QVERIFY2(stopped.open && stopped.convert && stopped.options, how);
+    QVERIFY(!Control<QProgressBar>("Gauge1")->isVisible());
+    QCOMPARE(Control<QProgressBar>("Gauge1")->value(), 0);
+    QCOMPARE(Control<QLabel>("StatusPanel2")->width(), 354);
+  }
+  QTest::qWait(300);  // a Save-as would come now
+  QCOMPARE(dialogs_.saveRequests.size(), 1u);
+  // Escape without a conversion asks nothing.
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  QCOMPARE(dialogs_.messages, QStringList{question});
+  QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+}
+
+void MainWindowTest::finishWhileTheStopQuestionIsOpen() {
+  QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 20, QStringLiteral("160x120")));
+  const QString converted = work_->filePath(QStringLiteral("clip.avi"));
+  // The question stays up until the converter has finished and the worker has delivered its
+  // end; no Save-as may open on top of it.
+  bool saveAskedDuringQuestion = false;
+  dialogs_.onMessageShown = [&] {
+    const std::size_t saveRequestsBefore = dialogs_.saveRequests.size();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return RunningChildConverters().isEmpty() && QFileInfo(converted).size() > 0; },
+        kConversionTimeoutMs));
+    QTest::qWait(1500);
+    saveAskedDuringQuestion = dialogs_.saveRequests.size() != saveRequestsBefore;
+  };
+
+  // No: the finished conversion goes on to its Save-as.
+  const QString saved = work_->filePath(QStringLiteral("saved.avi"));
+  dialogs_.saveAnswers.push_back(saved);
+  QVERIFY(ConversionUnderWay());
+  dialogs_.messageAnswers.push_back(MessageResult::No);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QVERIFY(!saveAskedDuringQuestion);
+  QCOMPARE(Status(), QStringLiteral(" File saved"));
+  QCOMPARE(dialogs_.saveRequests.size(), 1u);
+  QVERIFY(QFileInfo(saved).size() > 0);
+
+  // Yes: too late to stop; the finished file stays beside the input, and the status says so.
+  OpenFile(clip_);
+  QVERIFY(ConversionUnderWay());
+  dialogs_.messageAnswers.push_back(MessageResult::Yes);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QVERIFY(!saveAskedDuringQuestion);
+  QCOMPARE(dialogs_.saveRequests.size(), 1u);
+  QVERIFY(QFileInfo(converted).size() > 0);
+  const QString whole = Control<QLabel>("StatusPanel2")->toolTip();
+  QVERIFY2(QRegularExpression(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  Conversion stopped; the )"
+                              R"(converted file stays at )" +
+                              QRegularExpression::escape(converted) + "$")
+               .match(whole)
+               .hasMatch(),
+           qPrintable(whole));
+  QVERIFY(!Shared().running);
+  QCOMPARE(Control<QPushButton>("BtnConvert")->text(), QStringLiteral("Convert to AVI"));
+  QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+}
+
+void MainWindowTest::timeLeftFollowsTheConversion() {
+  QVERIFY(OpenGeneratedClip(QStringLiteral("long.flv"), 300, QStringLiteral("320x240")));
+  form_->SetClock(FastClock(4));
+  SelectLargeFrames();
+  QVERIFY(ConversionUnderWay());
+  // Every distinct time left the panel shows, until a few have been seen or the end.
+  QList<int> shown;
+  QStringList withoutTime;
+  QString lastStatus;
+  const bool ended = !QTest::qWaitFor(
+      [&] {
+        if (!Shared().running) return true;
+        const QString status = Status();
+        lastStatus = status;
+        if (const std::optional<int> left = SecondsLeftIn(status)) {
+          if (shown.isEmpty() || shown.last() != *left) shown << *left;
+        } else if (!status.startsWith(QStringLiteral("Frame: ")) || status.contains("left")) {
+          withoutTime << status;
+        }
+        return shown.size() >= 6;
+      },
+      kConversionTimeoutMs);
+  QStringList seen;
+  for (const int left : shown) seen << QString::number(left);
+  QVERIFY2(!ended && Shared().running,
+           qPrintable("the conversion ended first; seen: " + seen.join(' ') + "; last status " +
+                      lastStatus + "; now " + Status() + " " + FailureText()));
+  QVERIFY2(withoutTime.isEmpty(), qPrintable(withoutTime.join(" | ")));
+  // It counts down: a busy machine may slow the converter and raise the estimate for a moment.
+  int downs = 0;
+  for (qsizetype i = 1; i < shown.size(); ++i) downs += shown[i] < shown[i - 1] ? 1 : -1;
+  QVERIFY2(downs > 0 && shown.last() < shown.first(), qPrintable(seen.join(' ')));
+  // The panel's text fits the panel.
+  auto* panel = Control<QLabel>("StatusPanel2");
+  QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width());
+  dialogs_.messageAnswers.push_back(MessageResult::Yes);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!Shared().running, kConversionTimeoutMs);
+}
+
+void MainWindowTest::timeLeftNeedsADuration() {
+  // A converter that prints its duration line, then 30 status lines 100 ms apart (12 s on the
+  // window's fourfold clock).
+  // A script token's text: every byte outside [A-Za-z0-9.=_-] as %XX.
+  const auto encode = [](const QString& text) {
+    QString token;
+    for (const char byte : text.toLatin1()) {
+      if (QChar::fromLatin1(byte).isLetterOrNumber() || QByteArray(".=_-").contains(byte))
+        token += QLatin1Char(byte);
+      else
+        token +=
+            QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+    }
+    return token;
+  };
+  const auto script = [&](const QString& duration) {
+    QString text =
+        "text:" + encode("  Duration: " + duration + ", start: 0.000000, bitrate: 305 kb/s\r\n");
+    for (int second = 1; second <= 30; ++second)
+      text +=
+          " pause:100 text:" + encode(QStringLiteral("frame=%1 fps= 25 q=3.0 size=%2kB time=%3.00 "
+                                                     "bitrate= 98.3kbits/s\r")
+                                          .arg(second * 25)
+                                          .arg(second * 12)
+                                          .arg(second));
+    return text + " output:2048";
+  };
+  const struct {
+    QString duration;
+    bool timeLeftShown;
+  } cases[] = {{QStringLiteral("00:01:40.00"), true}, {QStringLiteral("N/A"), false}};
+  for (const auto& c : cases) {
+    if (form_) form_->close();
+    form_.reset();
+    work_ = std::make_unique<QTemporaryDir>();
+    MakeScriptedAppDir(script(c.duration));
+    clip_ = work_->filePath(QStringLiteral("clip.flv"));
+    QVERIFY(WriteBytes(clip_, "not looked at"));
+    CreateForm();
+    form_->SetClock(FastClock(4));
+    form_->show();
+    OpenFile(clip_);
+    dialogs_.saveAnswers.push_back(std::nullopt);
+    bool timeLeftSeen = false;
+    int statusLines = 0;
+    QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          const QString status = Status();
+          if (status.startsWith(QStringLiteral("Frame: "))) ++statusLines;
+          timeLeftSeen = timeLeftSeen || status.contains(QStringLiteral(" left"));
+          return status.startsWith(QStringLiteral(" Not saved"));
+        },
+        kConversionTimeoutMs));
+    QVERIFY2(statusLines > 0, qPrintable(c.duration));
+    QVERIFY2(timeLeftSeen == c.timeLeftShown, qPrintable(c.duration));
+  }
+}
+
+void MainWindowTest::desktopToldOfTheEndOnlyInTheBackground() {
+  QDBusConnection desktop =
+      QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
+  QVERIFY2(desktop.isConnected(), "no session bus: run under dbus-run-session");
+  NotificationService service;
+  LauncherEntryListener dock;
+  const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+  QVERIFY(desktop.registerObject(notificationsPath, &service, QDBusConnection::ExportAllSlots));
+  QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
+  const QString entryPath = QStringLiteral("/com/canonical/unity/launcherentry/") +
+                            QString::number(QCoreApplication::applicationPid());
+  QVERIFY(desktop.connect(QString(), entryPath, QStringLiteral("com.canonical.Unity.LauncherEntry"),
+                          QStringLiteral("Update"), &dock, SLOT(OnUpdate(QDBusMessage))));
+  struct Unregister {
+    QDBusConnection& bus;
+    ~Unregister() {
+      bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+      bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+      QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
+    }
+  } unregister{desktop};
+
+  MakeAppDir();
+  CreateForm();
+  QWidget elsewhere;  // another program's window, for the conversion to end in the background
+  elsewhere.resize(100, 100);
+  enum class End { Done, Failed, Stopped };
+  const struct {
+    const char* what;
+    End end;
+    bool inBackground;
+    QString note;  // the notification expected, if any
+  } cases[] = {
+      {"done in the background", End::Done, true, QStringLiteral("Conversion done: done.avi")},
+      {"failed in the background", End::Failed, true,
+       QStringLiteral("Conversion failed: failed.avi")},
+      {"stopped in the background", End::Stopped, true,
+       QStringLiteral("Conversion stopped: stopped.avi")},
+      {"done in front", End::Done, false, {}},
+      {"failed in front", End::Failed, false, {}},
+      {"stopped in front", End::Stopped, false, {}},
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromLatin1(c.what).section(' ', 0, 0);
+    const QString input = work_->filePath(name + ".flv");
+    QFile::remove(input);
+    QVERIFY(c.end == End::Failed    ? MakeNoise(input)
+            : c.end == End::Stopped ? MakeFlvClip(input, 300, QStringLiteral("320x240"))
+                                    : MakeFlvClip(input, 2, QStringLiteral("160x120")));
+    QVERIFY(ActivateWindow(form_.get()));
+    OpenFile(input);
+    service.notes.clear();
+    dock.progress.clear();
+    if (c.end == End::Done) dialogs_.saveAnswers.push_back(std::nullopt);
+    if (c.end == End::Stopped) {
+      SelectLargeFrames();
+      QVERIFY2(ConversionUnderWay(), c.what);
+    } else {
+      QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+    }
+    if (c.inBackground) QVERIFY(ActivateWindow(&elsewhere));
+    if (c.end == End::Stopped) {
+      dialogs_.messageAnswers.push_back(MessageResult::Yes);
+      form_->BtnConvertClick();
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(!Shared().running, c.what, kConversionTimeoutMs);
+    // The window's last launcher-entry signal has passed the bus when a call to the bus on the
+    // window's connection has come back.
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    QCOMPARE(QDBusConnection::sessionBus().call(ping, QDBus::Block, 5000).type(),
+             QDBusMessage::ReplyMessage);
+    if (c.inBackground) {
+      QTRY_COMPARE_WITH_TIMEOUT(service.notes, QStringList{c.note}, 10000);
+    } else {
+      QTest::qWait(500);
+      QVERIFY2(service.notes.isEmpty(), qPrintable(service.notes.join(", ")));
+    }
+    // The progress was shown from 0 while converting, and taken away at the end.
+    QTRY_VERIFY_WITH_TIMEOUT(!dock.progress.isEmpty() && dock.progress.last() == -1.0, 5000);
+    QVERIFY2(dock.progress.first() == 0.0, c.what);
+    for (const double fraction : dock.progress.mid(0, dock.progress.size() - 1))
+      QVERIFY2(fraction >= 0.0 && fraction <= 1.0, c.what);
+    if (c.end == End::Done)
+      QVERIFY2(std::count(dock.progress.begin(), dock.progress.end(), -1.0) == 1, c.what);
+  }
+  QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
 }
 
 void MainWindowTest::windowSettlesOnScreenEdgesAfterAMove() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 
@@ -373,6 +374,69 @@ TEST_F(VideoConversion, AwkwardPathReachesTheConverterExactly) {
             (std::vector<std::string>{"-i", awkward, "-f", "avi", "-vcodec", "mpeg4", "-s",
                                       "320x240", "-y", output}));
   EXPECT_EQ(ReadFile(output), std::string(10, 'v'));
+}
+
+TEST_F(VideoConversion, StopKillsItsOwnConverterAndRemovesOnlyAnUnfinishedOutput) {
+  const struct {
+    const char* what;
+    std::string script;
+    bool outputKept;
+  } cases[] = {
+      // Killed mid-way: the untouched placeholder goes.
+      {"running", "pid text:running pause:120000 output:100", false},
+      // The converter has written its file and says so when the stop comes: whether the kill
+      // still reaches it or it has exited, the finished file stays, and so does the source.
+      {"finished", "output:100 text:running", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(input, "flv data");
+    const std::string converter = Converter(c.script);
+    // A process of the same name that is not this worker's must survive the stop.
+    QProcess namesake;
+    namesake.start(QString::fromStdString(converter), {QStringLiteral("pause:120000")});
+    ASSERT_TRUE(namesake.waitForStarted(kHangGuardMs));
+
+    auto* worker = new TVideoConversion(converter);
+    worker->deleteSource = true;
+    Events events;
+    events.Wire(*worker);
+    std::optional<ConversionResult> result;
+    worker->OnProgress = [&](TVideoConversion& sender, const std::string& chunk) {
+      events.output += chunk;
+      if (events.output.find("running") != std::string::npos) sender.Stop();
+    };
+    worker->OnFinish = [&](TVideoConversion& sender) {
+      events.Record("finish");
+      result = sender.Result();
+    };
+    worker->Start(input, ConversionParams{});
+    ASSERT_TRUE(WaitFor([&] { return !worker->Busy(); }));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->stopped);
+    EXPECT_EQ(result->failureReason, "");
+    EXPECT_EQ(std::filesystem::exists(folder / "clip.avi"), c.outputKept);
+    EXPECT_TRUE(std::filesystem::exists(input));
+    if (c.outputKept) {
+      EXPECT_EQ(ReadFile(folder / "clip.avi"), std::string(100, 'v'));
+    }
+
+    EXPECT_EQ(namesake.state(), QProcess::Running);
+    namesake.kill();
+    ASSERT_TRUE(namesake.waitForFinished(kHangGuardMs));
+    std::filesystem::remove(folder / "clip.avi");
+
+    // Parked: a further stop does nothing, and the worker converts again.
+    worker->Stop();
+    events.names.clear();
+    worker->OnProgress = nullptr;
+    WriteFile((std::filesystem::path(converter).parent_path() / "converter-script.txt").string(),
+              "output:100");
+    worker->Start(input, ConversionParams{});
+    ASSERT_TRUE(WaitFor([&] { return events.Has("finish"); }));
+    EXPECT_FALSE(result->stopped);
+    std::filesystem::remove(folder / "clip.avi");
+  }
 }
 
 TEST_F(VideoConversion, EndAllEndsWorkersWhateverTheyAreDoing) {
