@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSoundEffect>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,9 +42,8 @@
 #include "app/Skin.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
-#include "platform/Registry.h"
 #include "platform/WorkerThread.h"
-#include "update/WelcomeFlag.h"
+#include "tests/support/WindowTestHome.h"
 
 namespace {
 
@@ -1384,26 +1382,12 @@ void MainWindowTest::messageBoxesShowTheirWholeText() {
 }
 
 int main(int argc, char* argv[]) {
-  // Keep the program's start-up from reaching outside: settings, lock and runtime files in a
-  // temporary home, the welcome screen switched off, the update check pointed at a closed port.
+  // Whatever the program does at start-up stays inside the test.
   QTemporaryDir home;
-  if (!home.isValid()) return 1;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
-  {
-    platform::Registry registry;
-    registry.SetRootKey(platform::RootKey::LocalMachine);
-    if (!registry.OpenKey(std::string(config::kSettingsKey), true)) return 1;
-    registry.WriteInteger(std::string(kWelcomeFlagValueName), 1);
-  }
-
+  if (!testsupport::UseTemporaryHome(home)) return 1;
   QApplication application(argc, argv);
   ApplySkin(application);
-  {
-    QTcpServer closed;
-    if (!closed.listen(QHostAddress::LocalHost)) return 1;
-    qputenv("QUILLMOTION_SITE", "http://127.0.0.1:" + QByteArray::number(closed.serverPort()));
-  }
+  if (!testsupport::PointUpdateCheckAtClosedPort()) return 1;
   MainWindowTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -39,10 +38,9 @@
 #include "app/StatusFit.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
-#include "platform/Registry.h"
+#include "tests/support/WindowTestHome.h"
 #include "update/Unit8.h"
 #include "update/UnitW.h"
-#include "update/WelcomeFlag.h"
 
 extern char** environ;
 
@@ -430,26 +428,12 @@ int main(int argc, char* argv[]) {
   qputenv("DISPLAY", QByteArray::fromStdString(xvfb.Display()));
   qputenv("QT_QPA_PLATFORM", "xcb");
 
-  // Keep the program's start-up from reaching outside: settings in a temporary home, the
-  // welcome screen switched off, the update check pointed at a closed port.
+  // Whatever the program does at start-up stays inside the test.
   QTemporaryDir home;
-  if (!home.isValid()) return 1;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
-  {
-    platform::Registry registry;
-    registry.SetRootKey(platform::RootKey::LocalMachine);
-    if (!registry.OpenKey(std::string(config::kSettingsKey), true)) return 1;
-    registry.WriteInteger(std::string(kWelcomeFlagValueName), 1);
-  }
-
+  if (!testsupport::UseTemporaryHome(home)) return 1;
   QApplication application(argc, argv);
   ApplySkin(application);
-  {
-    QTcpServer closed;
-    if (!closed.listen(QHostAddress::LocalHost)) return 1;
-    qputenv("QUILLMOTION_SITE", "http://127.0.0.1:" + QByteArray::number(closed.serverPort()));
-  }
+  if (!testsupport::PointUpdateCheckAtClosedPort()) return 1;
   WindowLookTest test;
   return QTest::qExec(&test, argc, argv);
 }
