@@ -67,9 +67,8 @@ class Matcher {
   ~Matcher() { ReleasePatternMatcher(); }
 };
 
-void BM_RealOutput(benchmark::State& state) {
-  Matcher matcher;
-  const std::vector<std::string> chunks = Chunks(ReadFixture());
+// One whole conversion's output per iteration, chunk by chunk.
+void TrackWholeConversions(benchmark::State& state, const std::vector<std::string>& chunks) {
   for (auto _ : state) {
     progress::Reset();
     for (const std::string& chunk : chunks) benchmark::DoNotOptimize(progress::TrackChunk(chunk));
@@ -77,6 +76,12 @@ void BM_RealOutput(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chunks.size()));
   state.counters["chunks"] = static_cast<double>(chunks.size());
+}
+
+void BM_RealOutput(benchmark::State& state) {
+  Matcher matcher;
+  const std::vector<std::string> chunks = Chunks(ReadFixture());
+  TrackWholeConversions(state, chunks);
 }
 BENCHMARK(BM_RealOutput)->Unit(benchmark::kMicrosecond);
 
@@ -108,13 +113,7 @@ BENCHMARK(BM_NoDurationAt)
 void BM_TenMegabytesNoDuration(benchmark::State& state) {
   Matcher matcher;
   const std::vector<std::string>& chunks = NoDurationChunks(10'000'000);
-  for (auto _ : state) {
-    progress::Reset();
-    for (const std::string& chunk : chunks) benchmark::DoNotOptimize(progress::TrackChunk(chunk));
-    progress::Release();
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chunks.size()));
-  state.counters["chunks"] = static_cast<double>(chunks.size());
+  TrackWholeConversions(state, chunks);
 }
 BENCHMARK(BM_TenMegabytesNoDuration)->Iterations(3)->Unit(benchmark::kMillisecond);
 
