@@ -204,6 +204,23 @@ TEST_F(RegistryTest, UnparsableFileIsKeptAsideAndReadsAsEmpty) {
   EXPECT_FALSE(fs::exists(UserFile()));
 }
 
+// An empty file is an empty store: read as such, written over in place, never moved aside.
+TEST_F(RegistryTest, EmptyFileIsAnEmptyStore) {
+  WriteText(UserFile(), "");
+  for (int start = 0; start < 2; ++start) {
+    Registry registry(RegistryAccess::AllAccess);
+    EXPECT_FALSE(registry.OpenKey("\\A", false));
+  }
+  EXPECT_EQ(ReadText(UserFile()), "");
+  Registry registry(RegistryAccess::AllAccess);
+  ASSERT_TRUE(registry.OpenKey("\\A", true));
+  registry.WriteString("x", "fresh");
+  EXPECT_EQ(registry.ReadString("x"), "fresh");
+  for (const auto& entry : fs::directory_iterator(Folder()))
+    EXPECT_EQ(entry.path().filename().string().find(".unreadable"), std::string::npos)
+        << entry.path();
+}
+
 TEST_F(RegistryTest, FolderBelowARegularFileRefusesFullAccess) {
   // Creating a folder below a regular file fails for every user, root included.
   WriteText(root_ / "blocker", "a file, not a folder\n");
