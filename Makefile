@@ -1,4 +1,4 @@
-# make run   installs what is missing, builds and starts the program.
+# make run   installs what is missing, builds the program and its converter, and starts it.
 # make test  installs what is missing, builds and runs every test.
 # make test-sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # make package  builds the Debian package into the build folder.
@@ -13,9 +13,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize package check-package fuzz deps build build-sanitize build-fuzz format check-format clean
+.PHONY: run test test-sanitize package check-package fuzz deps build build-program build-sanitize build-fuzz format check-format clean
 
-run: deps build
+run: deps build-program
 	./scripts/run $(BUILD)/bin/quillmotion
 
 test: deps build
@@ -45,6 +45,11 @@ deps:
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+
+# What `make run` starts: the program and its converter, none of the tests and benchmarks.
+build-program:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target quillmotion RIVe10141
 
 build-sanitize:
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF
