@@ -1,4 +1,5 @@
-// Starting the real program twice: the second start ends at once and silently.
+// Starting the real program twice: the second start hands its file to the first and ends at
+// once, silently; the lock and the socket that make this per user.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -18,13 +19,18 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "app/Config.h"
+#include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/Process.h"
 #include "platform/Registry.h"
@@ -114,16 +120,22 @@ class SingleInstance : public ::testing::Test {
   }
 
   // Starts the program with its output going to files named after `tag`.
-  pid_t Start(const std::string& tag) {
+  // Starts the program with `arguments` in `folder` (empty: ours), its output going to files
+  // named after `tag`.
+  pid_t Start(const std::string& tag, std::vector<std::string> arguments = {},
+              const fs::path& folder = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (home_ / (tag + ".out")).c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (home_ / (tag + ".err")).c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char* argv[] = {program_.data(), nullptr};
+    std::vector<char*> argv{program_.data()};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv, environ);
+    const int error = posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return -1;
     started_.push_back(pid);
@@ -201,6 +213,64 @@ TEST_F(SingleInstance, SecondStartEndsSilentlyWhileTheFirstRuns) {
   const pid_t third = Start("third");
   ASSERT_GT(third, 0);
   EXPECT_EQ(WaitFor(third, 1500ms), -1) << "a start after the first ended must run";
+}
+
+// A later start hands the file it was given to the running instance, as an absolute path, and
+// ends at once with status 0 and without a word; one without a file hands nothing over. The
+// test plays the running instance: it holds the lock and listens, in one case only from a moment
+// after the later start.
+TEST_F(SingleInstance, LaterStartHandsItsFileToTheRunningInstance) {
+  const std::string name(config::kMutexName);
+  const platform::InstanceLock running(name);
+  ASSERT_TRUE(running.Acquired());
+  const fs::path videos = home_ / "my videos";
+  fs::create_directory(videos);
+
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    bool listeningLate;
+    QStringList handed;
+  } cases[] = {
+      {"a file",
+       {"clip one.flv"},
+       false,
+       {QString::fromStdString((videos / "clip one.flv").string())}},
+      {"a file while the instance starts", {"/elsewhere/b.mp4"}, true, {"/elsewhere/b.mp4"}},
+      {"no file", {}, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList handed;
+    std::optional<platform::InstanceServer> server;
+    const auto listen = [&] {
+      server.emplace(name, [&handed](const QStringList& files) { handed += files; });
+      ASSERT_TRUE(server->Listening());
+    };
+    if (!c.listeningLate) listen();
+    const pid_t later = Start("later", c.arguments, videos);
+    ASSERT_GT(later, 0);
+    if (c.listeningLate) {
+      std::this_thread::sleep_for(300ms);
+      listen();
+    }
+
+    int status = -1;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline &&
+           (status == -1 || handed.size() < c.handed.size())) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (status == -1 && waitpid(later, &status, WNOHANG) != later) status = -1;
+    }
+    Forget(later);
+    ASSERT_NE(status, -1) << "the later start did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadAll(home_ / "later.out"), "");
+    EXPECT_EQ(ReadAll(home_ / "later.err"), "");
+    // Whatever else came would have come with the close.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(handed, c.handed);
+  }
 }
 
 TEST_F(SingleInstance, NamePlantedInTheSharedTemporaryFolderDoesNotStopTheProgram) {
