@@ -126,11 +126,10 @@ class BlockAllSignals {
 // through `errorFd` and ends the child with 127, unseen by anyone but the parent.
 [[noreturn]] void ExecChild(pid_t parent, const char* executable, char* const* argv,
                             const char* workingFolder, int outputFd, int errorFd) {
-  const auto fail = [errorFd](int error) { FailInChild(errorFd, error); };
   // Killed with the thread that started it, so that no converter outlives the program, even
   // one ended by SIGKILL or a crash. A parent gone before this call has no death left to tell
   // of: the child then ends here.
-  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail(errno);
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) FailInChild(errorFd, errno);
   if (getppid() != parent) _exit(127);
 
   // A signal we ignore or handle (SIGPIPE, say) must not stay so in the child; handlers would
@@ -146,12 +145,12 @@ class BlockAllSignals {
   // descriptor already in place only loses its close-on-exec mark.
   for (const int target : {STDOUT_FILENO, STDERR_FILENO}) {
     if (outputFd == target) {
-      if (fcntl(target, F_SETFD, 0) != 0) fail(errno);
+      if (fcntl(target, F_SETFD, 0) != 0) FailInChild(errorFd, errno);
     } else if (dup2(outputFd, target) < 0) {
-      fail(errno);
+      FailInChild(errorFd, errno);
     }
   }
-  if (workingFolder != nullptr && chdir(workingFolder) != 0) fail(errno);
+  if (workingFolder != nullptr && chdir(workingFolder) != 0) FailInChild(errorFd, errno);
 
   sigset_t none;
   sigemptyset(&none);
@@ -181,6 +180,7 @@ pid_t Spawn(const std::string& programPath, const std::vector<std::string>& argu
 
   const pid_t parent = getpid();
   pid_t pid = -1;
+  int forkError = 0;
   {
     // No handler of ours may run in the child before it has reset them all.
     const BlockAllSignals blocked;
@@ -191,8 +191,9 @@ pid_t Spawn(const std::string& programPath, const std::vector<std::string>& argu
                 workingFolder.empty() ? nullptr : workingFolder.c_str(), outputFd,
                 errorWrite.Get());
     }
+    if (pid < 0) forkError = errno;
   }
-  if (pid < 0) Check(errno, "fork");
+  Check(forkError, "fork");
   errorWrite.Reset();
 
   int childError = 0;
