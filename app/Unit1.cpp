@@ -38,9 +38,9 @@
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
 #include "platform/Files.h"
+#include "platform/Process.h"
 #include "platform/ScopeGuard.h"
 #include "platform/UniqueFd.h"
-#include "system/ProcessTerminator.h"
 #include "text/PatternMatcher.h"
 #include "ui_Unit1.h"
 #include "update/Unit8.h"
@@ -237,9 +237,10 @@ void TForm1::FormClose() {
   closed_ = true;
   if (TimerUpdate) TimerUpdate->stop();
   moveSettled_.stop();
-  TerminateProcessesByName(std::string(config::kConverterFileName));
-  // With the converters gone every worker can finish; the late events they still deliver
-  // are ignored because the window is closed.
+  // Only the converters this program started, by process id: a converter of the same name run
+  // by hand or by another program is not ours to end. With them gone every worker can finish;
+  // the late events they still deliver are ignored because the window is closed.
+  platform::KillStartedChildren();
   TVideoConversion::EndAll();
   currentWorker_ = nullptr;
   notifier_->ClearProgress();

@@ -8,10 +8,7 @@ set -euo pipefail
 rounds=${2:-3}
 work=$(mktemp -d /tmp/qm-bench-converter-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-# Run from a copy under another name: closing the main window (and tests doing the same) ends
-# every process named RIVe10141.exe on the machine, which would cut runs short.
-converter="$work/converter-under-bench"
-cp "$1" "$converter"
+converter=$1
 
 # Ten seconds of moving test picture with light grain and a tone, as H.264/AAC like a download.
 make_source() {  # name size

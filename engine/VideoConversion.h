@@ -54,7 +54,8 @@ struct ConversionResult {
 // QCoreApplication goes. It ends and frees every worker, whatever it is doing: a parked one or
 // one never started ends at once; a running one has its converter killed (and reading
 // stopped even if a process the converter started keeps the pipe); one waiting for an event
-// that has not begun gets no event. Killing converters by name before or after it is fine.
+// that has not begun gets no event. Killing the program's own converters first
+// (platform::KillStartedChildren) is fine.
 // After EndAll no worker pointer may be used.
 class TVideoConversion : public platform::WorkerThread {
  public:

@@ -85,7 +85,8 @@ ConsoleExit TVirtualConsole::Run(const std::string& programPath, const std::stri
     ReadOutput(pipe.readEnd.Get(), wake.Get());
   } catch (...) {
     // Nobody waits for a child that may neither write nor end: with our end closed it dies at
-    // its next write, and a thread of its own reaps it. It is no longer Cancel's to kill.
+    // its next write (at the latest when this thread ends), and a thread of its own reaps it.
+    // It is no longer Cancel's to kill; platform::KillStartedChildren still reaches it.
     pipe.readEnd.Reset();
     {
       std::lock_guard lock(cancelMutex_);

@@ -17,6 +17,18 @@ namespace {
 
 constexpr char kPrivateFolderName[] = "quillmotion";
 
+// The folder the system makes for the user's sessions; it goes when the last one ends.
+std::string UserRuntimeFolder() { return "/run/user/" + std::to_string(geteuid()); }
+
+// The user's runtime folder, when it is a folder (no link) of ours that only we may enter.
+bool UserRuntimeFolderIsPrivate() {
+  UniqueFd folder(
+      open(UserRuntimeFolder().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status;
+  return folder.Get() >= 0 && fstat(folder.Get(), &status) == 0 && status.st_uid == geteuid() &&
+         (status.st_mode & 077) == 0;
+}
+
 // The user's cache folder; only an absolute XDG_CACHE_HOME counts.
 std::string CacheFolder() {
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && cache[0] == '/') {
@@ -24,20 +36,6 @@ std::string CacheFolder() {
   }
   const std::string home = HomeFolder();
   return home.empty() ? home : home + "/.cache";
-}
-
-// $XDG_RUNTIME_DIR opened, when it is an absolute path to a folder of ours that only we may
-// write; a closed descriptor otherwise (then it is not used).
-UniqueFd OpenRuntimeFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime == nullptr || runtime[0] != '/') return {};
-  UniqueFd folder(open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  struct stat status;
-  if (folder.Get() < 0 || fstat(folder.Get(), &status) != 0 || status.st_uid != geteuid() ||
-      (status.st_mode & 022) != 0) {
-    return {};
-  }
-  return folder;
 }
 
 // The private folder, created when missing and checked through its descriptor, so that what is
@@ -55,33 +53,28 @@ UniqueFd OpenPrivateFolder(const std::string& path) {
   return folder;
 }
 
-std::string PrivateFolderPath() {
-  const std::string cache = CacheFolder();
-  return cache.empty() ? cache : cache + "/" + kPrivateFolderName;
-}
-
 std::string LockFileName(const std::string& name) { return name + ".lock"; }
 
 }  // namespace
 
+std::string InstancePrivateFolder() {
+  // XDG_RUNTIME_DIR is not asked: it differs between starts of one user (a desktop session, su,
+  // a service, a sandbox), and each difference would give a second instance its own lock.
+  if (UserRuntimeFolderIsPrivate()) return UserRuntimeFolder() + "/" + kPrivateFolderName;
+  const std::string cache = CacheFolder();
+  return cache.empty() ? cache : cache + "/" + kPrivateFolderName;
+}
+
 std::string InstanceLockPath(const std::string& name) {
-  if (OpenRuntimeFolder().IsOpen()) {
-    std::string folder = std::getenv("XDG_RUNTIME_DIR");
-    if (folder.back() != '/') folder += '/';
-    return folder + LockFileName(name);
-  }
-  const std::string folder = PrivateFolderPath();
+  const std::string folder = InstancePrivateFolder();
   return folder.empty() ? folder : folder + "/" + LockFileName(name);
 }
 
 InstanceLock::InstanceLock(const std::string& name) {
-  UniqueFd folder = OpenRuntimeFolder();
-  if (!folder.IsOpen()) {
-    const std::string path = PrivateFolderPath();
-    if (path.empty()) return;
-    folder = OpenPrivateFolder(path);
-    if (!folder.IsOpen()) return;
-  }
+  const std::string path = InstancePrivateFolder();
+  if (path.empty()) return;
+  const UniqueFd folder = OpenPrivateFolder(path);
+  if (!folder.IsOpen()) return;
   // O_CLOEXEC: a converter started by this process must not inherit the descriptor, or the lock
   // would outlive the program while the child runs. O_NOFOLLOW and O_NONBLOCK: whatever else
   // stands under the name is refused, never followed or waited on. Read-only is enough for

@@ -6,10 +6,15 @@
 
 namespace platform {
 
-// Where the lock file for `name` lives: "<name>.lock" in $XDG_RUNTIME_DIR when that is a folder
-// of the user's own that no one else may write; else in the user's private folder "quillmotion"
-// under $XDG_CACHE_HOME (else ~/.cache). Never in a folder shared with other users, where anyone
-// could plant a file or link under the name and so stop every start. "" when no folder is known.
+// The user's private folder for the single-instance lock: "quillmotion" in the user's runtime
+// folder /run/user/UID when that is a folder of the user's own that only they may enter, else
+// in $XDG_CACHE_HOME (else ~/.cache). It depends on the user alone, not on XDG_RUNTIME_DIR, so
+// that every start of one user meets the same lock; and it is never a folder shared with other
+// users, where anyone could plant a file or link under the name and so stop every start. ""
+// when no folder is known.
+std::string InstancePrivateFolder();
+
+// Where the lock file for `name` lives: "<name>.lock" in InstancePrivateFolder().
 std::string InstanceLockPath(const std::string& name);
 
 // A single-instance guard: an exclusive advisory lock (flock) on a file named after `name`,

@@ -42,12 +42,16 @@ struct SpawnError : std::system_error {
 
 // One started child. It is always reaped: by Wait, or else by the destructor, which waits for
 // the child to end (close its pipe first so that a child blocked on output can end).
+//
+// A child never outlives us: the system kills it (SIGKILL) when the thread that started it
+// ends, and so when the program ends in any way, a crash or SIGKILL included. Start a child
+// on a thread that lives as long as the child should.
 class ChildProcess {
  public:
   // Runs `programPath` exactly as given (a relative path is taken from our current folder)
   // with `arguments` after it, in `workingFolder` (empty: ours), its standard input ours,
-  // its standard output and standard error `outputFd`, and every signal in its default state.
-  // Throws SpawnError when the program cannot be started.
+  // its standard output and standard error `outputFd`, and every signal in its default state
+  // and unblocked. Throws SpawnError when the program cannot be started.
   ChildProcess(const std::string& programPath, const std::vector<std::string>& arguments,
                const std::string& workingFolder, int outputFd);
   ChildProcess(const ChildProcess&) = delete;
@@ -67,6 +71,11 @@ class ChildProcess {
   bool reaped_ = false;
   int status_ = 0;
 };
+
+// Any thread: kills every ChildProcess of this program that has not been reaped yet, by its
+// process id, and returns without waiting; their owners reap them. Processes started any
+// other way, whatever their name, are never touched.
+void KillStartedChildren();
 
 // Hands `child` to a thread of its own that waits for it to end and reaps it, so the caller
 // goes on at once and no zombie stays behind. Without a thread to spare, waits here instead.

@@ -175,9 +175,9 @@ class RootLock {
   UniqueFd file_;  // closing it drops the lock
 };
 
-// The root's document: empty when the file is missing or was unreadable and has been moved
-// aside; std::nullopt when the file cannot be read (also when it is no regular file, which is
-// left alone), or is unreadable and cannot be moved aside (writing over it would lose it).
+// The root's document: empty when the file is missing, has no bytes, or was unreadable and has
+// been moved aside; std::nullopt when the file cannot be read (also when it is no regular file,
+// which is left alone), or is unreadable and cannot be moved aside (writing over it would lose it).
 // `locked`: the caller holds the root's lock.
 std::optional<RegDocument> LoadRoot(RootKey root, bool locked) {
   const std::string path = RegistryFilePath(root);
@@ -191,6 +191,9 @@ std::optional<RegDocument> LoadRoot(RootKey root, bool locked) {
     case ReadOutcome::Read:
       break;
   }
+  // A 0-byte file (made by hand, or left by a full disk before this program's atomic writes) is
+  // an empty store, not damage to keep aside: it would go aside again at every start.
+  if (text.empty()) return RegDocument{};
   if (std::optional<RegDocument> document = ParseRegText(text, RootName(root))) return document;
   // Moved aside only under the lock and after reading again: the file seen here may already
   // have been replaced by a writer's good one, which must not go aside.

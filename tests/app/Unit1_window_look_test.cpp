@@ -207,7 +207,7 @@ void WindowLookTest::init() {
 }
 
 void WindowLookTest::cleanup() {
-  // Destroyed, not closed: closing would end every converter on the machine by name.
+  // Destroyed rather than closed: the close path has tests of its own.
   form_.reset();
   SetUserDialogs(nullptr);
   work_.reset();

@@ -169,16 +169,16 @@ TEST(VirtualConsole, ListenerErrorLeavesRunAtOnceAndTheChildIsStillReaped) {
   EXPECT_TRUE(runEnded.get()) << "the listener's error did not leave Run";
   EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
 
-  // The child was left running, and once it ends nobody has to wait for it to be reaped.
+  // Nobody waits for the child any more: it ends with the thread that started it, which has
+  // ended here, and is reaped without anyone having to wait for it.
   ASSERT_NE(childPid.load(), 0);
-  EXPECT_EQ(kill(childPid, 0), 0) << "the child was not left to itself";
-  kill(childPid, SIGKILL);
   bool reaped = false;
   for (int tries = 0; tries < 3000 && !reaped; ++tries) {
     reaped = NoChildLeft();
     if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_TRUE(reaped) << "the ended child was not reaped within 30 s";
+  if (!reaped) kill(childPid, SIGKILL);
+  EXPECT_TRUE(reaped) << "the child was not ended and reaped within 30 s";
 }
 
 TEST(VirtualConsole, GrandchildHoldingThePipeKeepsReadingGoing) {

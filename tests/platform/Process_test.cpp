@@ -1,18 +1,26 @@
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../support/ProcessChecks.h"
+
+extern char** environ;
 
 namespace {
 
@@ -46,6 +54,40 @@ std::string RunConverter(const std::vector<std::string>& commands, const std::st
   const std::string output = ReadAll(pipe.readEnd.Get());
   child.Wait();
   return output;
+}
+
+// The "Sig..." line of /proc/PID/status, as the hex mask it holds.
+std::string SignalMask(pid_t pid, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field + ":")) return line.substr(field.size() + 2);
+  }
+  return "<no " + field + ">";
+}
+
+// Waits up to 10 s for the process `pid`, a child of ours, to end and reaps it; its wait status,
+// or -1 when it still runs.
+int ReapWithin10s(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+// Waits up to 10 s for the child `pid` to end, leaving it to be reaped by its owner.
+bool EndsWithin10s(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    siginfo_t info{};
+    if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 std::string PipeName(int fd) {
@@ -187,6 +229,104 @@ TEST(ChildProcess, WaitReportsTheEndAndEveryChildIsReaped) {
     ChildProcess neverWaited(TestConverter(), {"exit:0"}, "", pipe.writeEnd.Get());
   }
   EXPECT_TRUE(NoChildLeft());
+}
+
+// A child starts with every signal in its default state and none blocked, whatever the
+// starting thread ignores or blocks.
+TEST(ChildProcess, ChildStartsWithDefaultSignals) {
+  struct sigaction ignore {
+  }, previousPipe{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGPIPE, &ignore, &previousPipe), 0);
+  sigset_t blocked, previousMask;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR1);
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &previousMask), 0);
+
+  platform::Pipe pipe = platform::CreatePipe();
+  ChildProcess child(TestConverter(), {"text:up", "pause:120000"}, "", pipe.writeEnd.Get());
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  sigaction(SIGPIPE, &previousPipe, nullptr);
+  char up[2];
+  ASSERT_EQ(read(pipe.readEnd.Get(), up, sizeof up), 2);  // past exec: its own status now
+
+  EXPECT_EQ(SignalMask(child.Pid(), "SigIgn"), "0000000000000000");
+  EXPECT_EQ(SignalMask(child.Pid(), "SigBlk"), "0000000000000000");
+  child.Kill();
+}
+
+// No child outlives the thread that started it, nor a program killed with SIGKILL.
+TEST(ChildProcess, ChildEndsWithTheThreadOrProgramThatStartedIt) {
+  platform::Pipe pipe = platform::CreatePipe();
+
+  // A thread starts the child and ends; the child is ours to reap, killed.
+  std::unique_ptr<ChildProcess> child;
+  std::thread([&] {
+    child = std::make_unique<ChildProcess>(
+        TestConverter(), std::vector<std::string>{"pause:120000"}, "", pipe.writeEnd.Get());
+  }).join();
+  const bool ended = EndsWithin10s(child->Pid());
+  child->Kill();
+  EXPECT_TRUE(ended) << "the child outlived the thread that started it";
+  const int status = child->Wait();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+  // A program starts the child and is killed. Its orphan comes to us, so that we see its end.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  platform::Pipe report = platform::CreatePipe();
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    ChildProcess started(TestConverter(), {"pause:120000"}, "", pipe.writeEnd.Get());
+    const pid_t pid = started.Pid();
+    if (write(report.writeEnd.Get(), &pid, sizeof pid) != sizeof pid) _exit(1);
+    pause();
+    _exit(0);
+  }
+  report.writeEnd.Reset();
+  pid_t orphan = -1;
+  ASSERT_EQ(read(report.readEnd.Get(), &orphan, sizeof orphan),
+            static_cast<ssize_t>(sizeof orphan));
+  ASSERT_EQ(kill(program, SIGKILL), 0);
+  ASSERT_NE(ReapWithin10s(program), -1);
+  const int orphanStatus = ReapWithin10s(orphan);
+  if (orphanStatus == -1) kill(orphan, SIGKILL);
+  ASSERT_NE(orphanStatus, -1) << "the child outlived the program that started it";
+  EXPECT_TRUE(WIFSIGNALED(orphanStatus) && WTERMSIG(orphanStatus) == SIGKILL) << orphanStatus;
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
+  EXPECT_TRUE(NoChildLeft());
+}
+
+// KillStartedChildren ends the children started here, also one left to a reaping thread, and
+// nothing else: a process of the same program started another way runs on.
+TEST(ChildProcess, KillStartedChildrenEndsOnlyOurChildren) {
+  platform::Pipe pipe = platform::CreatePipe();
+  std::string program = TestConverter();
+  char pauseCommand[] = "pause:120000";
+  char* decoyArgv[] = {program.data(), pauseCommand, nullptr};
+  pid_t decoy = -1;
+  ASSERT_EQ(posix_spawn(&decoy, program.c_str(), nullptr, nullptr, decoyArgv, environ), 0);
+
+  ChildProcess waited(program, {"pause:120000"}, "", pipe.writeEnd.Get());
+  auto left = std::make_unique<ChildProcess>(program, std::vector<std::string>{"pause:120000"}, "",
+                                             pipe.writeEnd.Get());
+  const pid_t leftPid = left->Pid();
+  platform::ReapInBackground(std::move(left));
+
+  platform::KillStartedChildren();
+  const bool ended = EndsWithin10s(waited.Pid());
+  waited.Kill();
+  EXPECT_TRUE(ended);
+  const int status = waited.Wait();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (kill(leftPid, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_NE(kill(leftPid, 0), 0) << "the child left to the reaping thread still runs";
+
+  EXPECT_EQ(waitpid(decoy, nullptr, WNOHANG), 0) << "a process not started by us was ended";
+  kill(decoy, SIGKILL);
+  waitpid(decoy, nullptr, 0);
 }
 
 }  // namespace

@@ -204,6 +204,23 @@ TEST_F(RegistryTest, UnparsableFileIsKeptAsideAndReadsAsEmpty) {
   EXPECT_FALSE(fs::exists(UserFile()));
 }
 
+// An empty file is an empty store: read as such, written over in place, never moved aside.
+TEST_F(RegistryTest, EmptyFileIsAnEmptyStore) {
+  WriteText(UserFile(), "");
+  for (int start = 0; start < 2; ++start) {
+    Registry registry(RegistryAccess::AllAccess);
+    EXPECT_FALSE(registry.OpenKey("\\A", false));
+  }
+  EXPECT_EQ(ReadText(UserFile()), "");
+  Registry registry(RegistryAccess::AllAccess);
+  ASSERT_TRUE(registry.OpenKey("\\A", true));
+  registry.WriteString("x", "fresh");
+  EXPECT_EQ(registry.ReadString("x"), "fresh");
+  for (const auto& entry : fs::directory_iterator(Folder()))
+    EXPECT_EQ(entry.path().filename().string().find(".unreadable"), std::string::npos)
+        << entry.path();
+}
+
 TEST_F(RegistryTest, FolderBelowARegularFileRefusesFullAccess) {
   // Creating a folder below a regular file fails for every user, root included.
   WriteText(root_ / "blocker", "a file, not a folder\n");
@@ -242,11 +259,29 @@ TEST_F(RegistryTest, WritesSurviveTheWriterBeingKilled) {
   char* const arguments[] = {const_cast<char*>(writerPath), nullptr};
   int roundsWithValue = 0;
 
+  // How long a writer takes to its first whole value (longer under a sanitizer): the kills
+  // below fall across that span and a little beyond.
+  const auto started = std::chrono::steady_clock::now();
+  pid_t first = 0;
+  ASSERT_EQ(posix_spawn(&first, writerPath, nullptr, nullptr, arguments, environ), 0);
+  while (std::chrono::steady_clock::now() - started < 30s) {
+    Registry reader(RegistryAccess::Read);
+    if (reader.OpenKey("\\Software\\Brindlewick\\Stress", false) && reader.ValueExists("Blob"))
+      break;
+    std::this_thread::sleep_for(1ms);
+  }
+  const auto firstValue = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - started);
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  ASSERT_LT(firstValue, 30s) << "the writer wrote nothing";
+
   for (int round = 0; round < 40; ++round) {
     pid_t writer = 0;
     ASSERT_EQ(posix_spawn(&writer, writerPath, nullptr, nullptr, arguments, environ), 0);
     // Vary the moment of the kill so that it falls in different phases of a write.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5 + (round * 7) % 40));
+    std::this_thread::sleep_for(firstValue * (round % 8) / 6 +
+                                std::chrono::milliseconds(round % 7));
     ASSERT_EQ(kill(writer, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(writer, &status, 0), writer);

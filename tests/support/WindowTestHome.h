@@ -23,6 +23,7 @@ inline bool UseTemporaryHome(const QTemporaryDir& home) {
   if (!home.isValid()) return false;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
   platform::Registry registry;
   registry.SetRootKey(platform::RootKey::LocalMachine);
   if (!registry.OpenKey(std::string(config::kSettingsKey), true)) return false;
