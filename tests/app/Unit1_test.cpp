@@ -887,8 +887,14 @@ void MainWindowTest::damagedInputEndsWithANote() {
   CreateForm();
   form_->show();
   OpenFile(clip_);
+  // The whole status, and what the panel beside the gauge shows of it: the stamp and the words,
+  // with as much of the note as it can hold.
   QString statusAtSave;
-  dialogs_.onSaveShown = [&] { statusAtSave = Status(); };
+  QString shownAtSave;
+  dialogs_.onSaveShown = [&] {
+    statusAtSave = WholeStatus();
+    shownAtSave = Status();
+  };
   dialogs_.saveAnswers.push_back(std::nullopt);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!statusAtSave.isEmpty(), kConversionTimeoutMs);
@@ -897,6 +903,8 @@ void MainWindowTest::damagedInputEndsWithANote() {
                .match(statusAtSave)
                .hasMatch(),
            qPrintable(statusAtSave));
+  QVERIFY2(shownAtSave.startsWith(statusAtSave.left(statusAtSave.indexOf(" (") + 2)),
+           qPrintable(shownAtSave));
   QVERIFY(QFileInfo(work_->filePath(QStringLiteral("damaged.avi"))).size() > 0);
 }
 
