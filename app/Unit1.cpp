@@ -474,9 +474,7 @@ void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
   QString timeLeft;
   if (const std::optional<std::chrono::seconds> remaining = timeLeft_.Remaining(now))
     timeLeft = QString::fromStdString(progress::FormatTimeLeft(*remaining));
-  ui->StatusPanel2->setText(FitProgressStatus(FromLocal(view.statusText), timeLeft,
-                                              ui->StatusPanel2->fontMetrics(),
-                                              ui->StatusPanel2->contentsRect().width()));
+  ShowProgressStatus(*ui->StatusPanel2, FromLocal(view.statusText), timeLeft);
   notifier_->PublishProgress(view.gaugeValue / 100.0);
 }
 
@@ -566,10 +564,6 @@ void TForm1::ReportConversionStopped(const std::string& outputPath) {
     SetStatusText(
         QStringLiteral(" Conversion stopped; the converted file stays at ") + FromLocal(outputPath),
         true);
-    const QString whole = ui->StatusPanel2->text();
-    ui->StatusPanel2->setText(FitStatusText(whole, ui->StatusPanel2->fontMetrics(),
-                                            ui->StatusPanel2->contentsRect().width()));
-    ui->StatusPanel2->setToolTip(whole);
   } else {
     SetStatusText(QStringLiteral(" Conversion stopped"), true);
   }
@@ -597,10 +591,6 @@ void TForm1::ReportConversionFailure(const std::string& reason) {
   QString text = QStringLiteral(" Conversion failed");
   if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
   SetStatusText(text, true);
-  const QString whole = ui->StatusPanel2->text();
-  ui->StatusPanel2->setText(FitStatusText(whole, ui->StatusPanel2->fontMetrics(),
-                                          ui->StatusPanel2->contentsRect().width()));
-  ui->StatusPanel2->setToolTip(whole);
   SetControlsEnabled(true);
   ui->BtnConvert->setEnabled(false);
 }
@@ -651,13 +641,10 @@ void TForm1::SaveConvertedFile() {
 }
 
 void TForm1::SetStatusText(const QString& text, bool stamp) {
-  ui->StatusPanel2->setToolTip(QString());
-  if (!stamp) {
-    ui->StatusPanel2->setText(text);
-    return;
-  }
-  ui->StatusPanel2->setText(
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + text);
+  ShowStatusText(
+      *ui->StatusPanel2,
+      stamp ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + text
+            : text);
 }
 
 void TForm1::SetControlsEnabled(bool enabled) {

@@ -74,7 +74,8 @@ class TForm1 : public QWidget {
   void OnConversionFinish(TVideoConversion& sender);
   void OnConversionFailure(TVideoConversion& sender, const std::string& message);
 
-  // Shows `text` in the status panel, after a "YYYY-MM-DD hh:mm:ss " stamp when asked.
+  // Shows `text` in the status panel, after a "YYYY-MM-DD hh:mm:ss " stamp when asked, fitted to
+  // the panel with its whole in the tooltip.
   void SetStatusText(const QString& text, bool stamp);
   void SetControlsEnabled(bool enabled);
   std::string DefaultOutputName(const std::string& input) const;

@@ -13,16 +13,20 @@ namespace {
 // is mostly noise.
 constexpr double kFirstPercent = 2;
 constexpr std::chrono::seconds kFirstWait{3};
-// The rate is taken over the last 20 percent of progress (from the start until then), so that it
-// follows a change of speed yet a single whole-percent step moves it little.
+// The recent rate is taken over the last 20 percent of progress (from the start until then), so
+// that a single whole-percent step moves it little.
 constexpr double kRateWindowPercent = 20;
+// The rate used is a blend of the recent rate and the rate since the start. A swing of the
+// machine's load moves the recent rate a lot and says little about a long remainder, so early on
+// the rate since the start weighs most; towards the end what remains is about as long as the
+// recent window, and the recent rate, which has followed a lasting change of speed, takes over.
+constexpr double kRecentWeightAtStart = 0.3;
+constexpr double kRecentWeightAtEnd = 0.9;
 // Each new estimate moves the shown one this share of the way.
 constexpr double kSmoothing = 0.3;
-// An estimate above the countdown by no more than this is held back: a display that goes up by a
-// second or two reads as a fault, not as news. Kept small, since holding back only rises lets
-// the display run low by up to this much.
-constexpr double kHoldSeconds = 2;
-constexpr double kHoldShare = 0.01;
+// Once shown, the time left never goes up by more than this at a step: a display that climbs reads
+// as a fault, and a lasting slowdown still shows, as a countdown that slows or holds.
+constexpr double kMostRiseSeconds = 3;
 
 double SecondsBetween(RemainingTimeEstimate::Clock::time_point from,
                       RemainingTimeEstimate::Clock::time_point to) {
@@ -67,16 +71,18 @@ void RemainingTimeEstimate::Update(Clock::time_point now, double percent) {
   const Step& oldest = steps_.front();
   const double span = SecondsBetween(oldest.when, latest.when);
   if (span <= 0) return;
-  const double rate = (latest.percent - oldest.percent) / span;
+  const double recentRate = (latest.percent - oldest.percent) / span;
+  const double rateSinceStart = latest.percent / SecondsBetween(start_, latest.when);
+  const double recentWeight =
+      kRecentWeightAtStart + (kRecentWeightAtEnd - kRecentWeightAtStart) * latest.percent / 100;
+  const double rate = recentWeight * recentRate + (1 - recentWeight) * rateSinceStart;
   const double estimate = (100 - latest.percent) / rate;
 
   double smoothed = estimate;
   if (estimated) {
     const double countdown = CountdownSeconds(now);
-    const bool slightlyHigher =
-        estimate > countdown &&
-        estimate - countdown <= std::max(kHoldSeconds, kHoldShare * countdown);
-    smoothed = slightlyHigher ? countdown : countdown + kSmoothing * (estimate - countdown);
+    smoothed =
+        std::min(countdown + kSmoothing * (estimate - countdown), countdown + kMostRiseSeconds);
   }
   smoothedSeconds_ = smoothed;
   smoothedAt_ = latest.when;

@@ -25,8 +25,9 @@ class RemainingTimeEstimate {
   // The time left at `now`, rounded up to whole seconds and at least one second; nothing before
   // Start, until the percentage is above 2 and 3 s have passed (so never without a duration, where
   // the percentage stays 0), and nothing once the percentage has reached 100. Between two steps of
-  // the percentage the answer counts down with the clock, and small upward corrections are held
-  // back, so that the display moves steadily.
+  // the percentage the answer counts down with the clock; at a step it moves only part of the way
+  // to the new estimate, and up by no more than a few seconds, so that the display moves steadily
+  // while the machine's load swings.
   std::optional<std::chrono::seconds> Remaining(Clock::time_point now) const;
 
  private:

@@ -1,6 +1,7 @@
 // The settings panel's lists as the user sees them: every item's text, in order, and the
 // converter option that choosing it brings. The texts and options are written out here, apart
-// from the tables the window is filled from, so that a slip in those tables shows.
+// from the tables the window is filled from, so that a slip in those tables shows. And the order
+// in which Tab goes through the window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,14 +11,17 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Config.h"
+#include "app/SharedState.h"
 #include "app/Unit1.h"
 #include "engine/ConverterContract.h"
+#include "tests/support/WindowTestHome.h"
 
 namespace {
 
@@ -134,6 +138,53 @@ TEST_F(SettingsPanel, ListsEveryItemInOrderStartingAtKeepOriginal) {
   }
 }
 
+// Tab goes through the window in its reading order: the buttons and the radio group down the
+// left, then the boxes top to bottom and left to right, then "Play sound when done"; Shift+Tab
+// goes back the same way. Disabled boxes ("Original") are passed over.
+TEST_F(SettingsPanel, TabFollowsTheReadingOrder) {
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !Shared().firstShow; }, 10000)) << "no first show";
+  // Convert takes the focus once there is an input.
+  const QString input = work_.filePath(QStringLiteral("clip.flv"));
+  {
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(form_->OpenGivenFile(input));
+
+  const auto walk = [this](Qt::Key key) {
+    std::vector<std::string> visited;
+    form_->findChild<QWidget*>(QStringLiteral("BtnOpenFLV"))->setFocus();
+    for (int step = 0; step < 12; ++step) {
+      QWidget* focused = QApplication::focusWidget();
+      if (!focused) break;
+      visited.push_back(focused->objectName().toStdString());
+      if (step > 0 && visited.back() == visited.front()) break;
+      QTest::keyClick(focused, key);
+    }
+    return visited;
+  };
+  const struct {
+    const char* radio;
+    std::vector<std::string> forward;
+  } cases[] = {
+      {"RadioCustom",
+       {"BtnOpenFLV", "BtnConvert", "RadioCustom", "ComboAudMode", "ComboFPS", "ComboABr",
+        "ComboResolution", "ComboVBr", "CheckBoxSound", "BtnOpenFLV"}},
+      {"RadioOriginal",
+       {"BtnOpenFLV", "BtnConvert", "RadioOriginal", "CheckBoxSound", "BtnOpenFLV"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radio);
+    QTest::mouseClick(form_->findChild<QRadioButton*>(QString::fromLatin1(c.radio)),
+                      Qt::LeftButton);
+    EXPECT_EQ(walk(Qt::Key_Tab), c.forward);
+    EXPECT_EQ(walk(Qt::Key_Backtab),
+              std::vector<std::string>(c.forward.rbegin(), c.forward.rend()));
+  }
+}
+
 TEST_F(SettingsPanel, EachItemGivesTheOptionItsTextNames) {
   form_->findChild<QRadioButton*>(QStringLiteral("RadioCustom"))->click();
   // Every box on "keep Original" but the one under test, whose option then stands alone.
@@ -161,12 +212,11 @@ TEST_F(SettingsPanel, EachItemGivesTheOptionItsTextNames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The window's settings and runtime files go to a temporary home.
+  // Whatever the window does at start-up stays inside the test.
   QTemporaryDir home;
-  if (!home.isValid()) return 1;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+  if (!testsupport::UseTemporaryHome(home)) return 1;
   QApplication app(argc, argv);
+  if (!testsupport::PointUpdateCheckAtClosedPort()) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -281,12 +281,15 @@ class MainWindowTest : public QObject {
     return control;
   }
   QString Status() { return Control<QLabel>("StatusPanel2")->text(); }
-  // A failed conversion's whole status text: the panel shows it cut to its width.
-  QString FailureText() { return Control<QLabel>("StatusPanel2")->toolTip(); }
+  // The whole status text, as the tooltip holds it: the panel shows it cut to its width.
+  QString WholeStatus() { return Control<QLabel>("StatusPanel2")->toolTip(); }
+  // A failed conversion's whole status text.
+  QString FailureText() { return WholeStatus(); }
   // Waits until the window has reported a failed conversion, whatever the text's form.
   bool FailureReported() {
-    const bool reported =
-        QTest::qWaitFor([this] { return !FailureText().isEmpty(); }, kConversionTimeoutMs);
+    const bool reported = QTest::qWaitFor(
+        [this] { return FailureText().contains(QStringLiteral("Conversion failed")); },
+        kConversionTimeoutMs);
     if (!reported) qWarning("no failure reported; the status reads: %s", qPrintable(Status()));
     return reported;
   }
@@ -665,7 +668,8 @@ void MainWindowTest::savingNeverReplacesAnExistingFile() {
   dialogs_.saveAnswers.push_back(std::nullopt);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
   const QString converted = work_->filePath(QStringLiteral("clip.avi"));
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), " Not saved: the converted file stays at " + converted,
+  // The panel beside the gauge shows it shortened; the tooltip holds it whole.
+  QTRY_COMPARE_WITH_TIMEOUT(WholeStatus(), " Not saved: the converted file stays at " + converted,
                             kConversionTimeoutMs);
 
   QCOMPARE(dialogs_.messages.size(), 1);
@@ -864,7 +868,8 @@ void MainWindowTest::doubleClickStartsOneConversion() {
   QCOMPARE(platform::WorkerThread::LiveCount(), 1u);
 
   const QString converted = work_->filePath(QStringLiteral("clip.avi"));
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), " Not saved: the converted file stays at " + converted,
+  // The panel beside the gauge shows it shortened; the tooltip holds it whole.
+  QTRY_COMPARE_WITH_TIMEOUT(WholeStatus(), " Not saved: the converted file stays at " + converted,
                             kConversionTimeoutMs);
   QTest::qWait(300);  // a second conversion would ask for its Save-as now
   QCOMPARE(dialogs_.saveRequests.size(), 1u);
@@ -882,8 +887,14 @@ void MainWindowTest::damagedInputEndsWithANote() {
   CreateForm();
   form_->show();
   OpenFile(clip_);
+  // The whole status, and what the panel beside the gauge shows of it: the stamp and the words,
+  // with as much of the note as it can hold.
   QString statusAtSave;
-  dialogs_.onSaveShown = [&] { statusAtSave = Status(); };
+  QString shownAtSave;
+  dialogs_.onSaveShown = [&] {
+    statusAtSave = WholeStatus();
+    shownAtSave = Status();
+  };
   dialogs_.saveAnswers.push_back(std::nullopt);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!statusAtSave.isEmpty(), kConversionTimeoutMs);
@@ -892,6 +903,8 @@ void MainWindowTest::damagedInputEndsWithANote() {
                .match(statusAtSave)
                .hasMatch(),
            qPrintable(statusAtSave));
+  QVERIFY2(shownAtSave.startsWith(statusAtSave.left(statusAtSave.indexOf(" (") + 2)),
+           qPrintable(shownAtSave));
   QVERIFY(QFileInfo(work_->filePath(QStringLiteral("damaged.avi"))).size() > 0);
 }
 

@@ -1,6 +1,7 @@
 // The windows as a real X server shows them: the first paint before the focus blink, the
 // drop-down rows, the captions the window manager reads, the greyed title of a disabled group
-// box, and a failure reason cut so that its end shows. The program runs on a private Xvfb.
+// box, and status texts with long paths fitted to the status panel. The program runs on a private
+// Xvfb.
 #include <QtGui/qguiapplication_platform.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -13,12 +14,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontMetrics>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -137,6 +139,38 @@ class OpenAnswer final : public UserDialogs {
   QString file_;
 };
 
+// A one-second clip made with the ffmpeg tool: colour bars with a tone, as a web video.
+bool MakeFlvClip(const QString& path) {
+  QProcess ffmpeg;
+  ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+  ffmpeg.start(QStringLiteral("ffmpeg"), {"-v",
+                                          "error",
+                                          "-y",
+                                          "-f",
+                                          "lavfi",
+                                          "-i",
+                                          "testsrc=size=160x120:rate=25",
+                                          "-f",
+                                          "lavfi",
+                                          "-i",
+                                          "sine=frequency=660:sample_rate=44100",
+                                          "-t",
+                                          "1",
+                                          "-c:v",
+                                          "flv1",
+                                          "-c:a",
+                                          "libmp3lame",
+                                          "-ar",
+                                          "22050",
+                                          "-b:a",
+                                          "64k",
+                                          path});
+  const bool done = ffmpeg.waitForFinished(kConversionTimeoutMs) &&
+                    ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+  if (!done) qWarning("ffmpeg failed: %s", ffmpeg.readAll().constData());
+  return done;
+}
+
 // Follows the main window's paints on screen and where the focus stood at each: the blink
 // moves the focus between the Open button and the radio group, repainting after each move.
 class OnScreenPaints : public QObject {
@@ -182,8 +216,8 @@ class WindowLookTest : public QObject {
   void dropDownsShowAtMostEightRows();
   void captionsStandAlone();
   void disabledGroupTitleGreys();
-  void failureReasonKeepsItsEnd();
   void longPathFailureShowsTheConvertersError();
+  void notSavedShowsTheFileNameOnOneLine();
 
  private:
   void CreateForm(bool runnableConverter = false);
@@ -345,48 +379,6 @@ void WindowLookTest::disabledGroupTitleGreys() {
   QVERIFY(AmberPixels(render()) > 0);
 }
 
-void WindowLookTest::failureReasonKeepsItsEnd() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSize(8);
-  const QFontMetrics metrics(font);
-  const QString stamp = QStringLiteral("2026-05-31 14:03:09  Conversion failed: ");
-  const QString error = QStringLiteral(": Invalid data found when processing input");
-  const QString ellipsis(QChar(0x2026));
-  const QString unixPath =
-      stamp + "/home/ann/Videos/Holidays by the sea 2025/beach/clip.flv" + error;
-  const struct {
-    const char* what;
-    QString text;
-    int width;
-    QString start, end;  // what the fitted text begins and ends with
-  } cases[] = {
-      // Wide enough for the start, the file name and the error: only folders go.
-      {"a long Unix path", unixPath, 560, stamp + "/h", "/clip.flv" + error},
-      {"a long Windows path",
-       stamp + R"(C:\Documents and Settings\ann\My Documents\My Videos\clip.flv)" + error, 560,
-       stamp + R"(C:\D)", R"(\clip.flv)" + error},
-      {"a quoted path after other words",
-       stamp + "Error: '/srv/media/archive/2024/summer holidays/clip.flv'" + error, 600,
-       stamp + "Error: '/s", "/clip.flv'" + error},
-      // Narrower: the start gives way to the file name and the error.
-      {"a long path in a narrow panel", unixPath, 340, ellipsis, "/clip.flv" + error},
-      {"no path at all", stamp + QString(60, QLatin1Char('x')) + error, 340, ellipsis, error},
-  };
-  for (const auto& c : cases) {
-    const QString fitted = FitStatusText(c.text, metrics, c.width);
-    QVERIFY2(metrics.horizontalAdvance(fitted) <= c.width, c.what);
-    QVERIFY2(fitted.startsWith(c.start) && fitted.endsWith(c.end) && fitted.contains(ellipsis),
-             qPrintable(QStringLiteral("%1: %2").arg(c.what, fitted)));
-  }
-
-  // A text that fits stays as it is, also when it holds a path.
-  const QString fits = stamp + "/v/clip.flv" + error;
-  QCOMPARE(FitStatusText(fits, metrics, metrics.horizontalAdvance(fits)), fits);
-  // A file name and error too long for the panel still fit it.
-  const QString overlong = stamp + "/a/b/" + QString(80, QLatin1Char('n')) + error;
-  QVERIFY(metrics.horizontalAdvance(FitStatusText(overlong, metrics, 340)) <= 340);
-}
-
 void WindowLookTest::longPathFailureShowsTheConvertersError() {
   CreateForm(true);
   const QString folder = work_->filePath(
@@ -410,13 +402,46 @@ void WindowLookTest::longPathFailureShowsTheConvertersError() {
   QTRY_VERIFY2_WITH_TIMEOUT(panel->toolTip().contains(QStringLiteral("Conversion failed: ")),
                             qPrintable("no failure reported; the status reads: " + panel->text()),
                             kConversionTimeoutMs);
-  // The whole text is in the tooltip; the panel shows its start and the converter's error.
+  // The whole text is in the tooltip; the panel keeps the stamp, the words up to the path and the
+  // file name, and shortens the folders.
   const QString whole = panel->toolTip();
-  const QString fileAndError = whole.mid(whole.lastIndexOf(QLatin1Char('/')));
-  QVERIFY2(fileAndError.startsWith(QStringLiteral("/broken.flv")), qPrintable(whole));
-  QVERIFY2(panel->text().endsWith(fileAndError), qPrintable(panel->text()));
-  QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
-           qPrintable(panel->text()));
+  const QString shown = panel->text();
+  const QString words = whole.left(whole.indexOf(folder));
+  QVERIFY2(words.endsWith(QStringLiteral("  Conversion failed: Error: '")), qPrintable(whole));
+  QVERIFY2(shown.startsWith(words), qPrintable(shown));
+  QVERIFY2(shown.contains(QStringLiteral("\u2026/broken.flv'")), qPrintable(shown));
+  QVERIFY2(panel->fontMetrics().horizontalAdvance(shown) <= TextRoom(*panel), qPrintable(shown));
+}
+
+void WindowLookTest::notSavedShowsTheFileNameOnOneLine() {
+  CreateForm(true);
+  const QString folder = work_->filePath(
+      QStringLiteral("a folder with a rather long name/and another one below it/clips"));
+  QVERIFY(QDir().mkpath(folder));
+  const QString clip = folder + "/two\nlines.flv";
+  QVERIFY(MakeFlvClip(clip));
+  OpenAnswer answer(clip);  // and no answer to Save-as: the converted file stays
+  SetUserDialogs(&answer);
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  form_->BtnOpenFLVClick();
+  QVERIFY(Control<QPushButton>("BtnConvert")->isEnabled());
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+
+  auto* panel = Control<QLabel>("StatusPanel2");
+  QTRY_VERIFY2_WITH_TIMEOUT(panel->text().startsWith(QStringLiteral(" Not saved")),
+                            qPrintable("not reported; the status reads: " + panel->text()),
+                            kConversionTimeoutMs);
+  const QString mark(QChar(0x21B5));
+  QCOMPARE(panel->toolTip(),
+           " Not saved: the converted file stays at " + folder + "/two" + mark + "lines.avi");
+  // Beside the gauge the panel cannot hold the words and the path: the folders go, then the end
+  // of the words; the file name stays whole, on one line.
+  const QString shown = panel->text();
+  QVERIFY2(shown.endsWith("\u2026/two" + mark + "lines.avi"), qPrintable(shown));
+  QVERIFY2(shown.startsWith(QStringLiteral(" Not saved: the ")), qPrintable(shown));
+  QVERIFY2(panel->fontMetrics().horizontalAdvance(shown) <= TextRoom(*panel), qPrintable(shown));
+  QVERIFY(QFileInfo(folder + "/two\nlines.avi").size() > 0);
 }
 
 int main(int argc, char* argv[]) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,23 +98,101 @@ TEST(RemainingTimeEstimate, SteadySpeedCountsDownCloseToTheTruth) {
   }
 }
 
-// The rate follows a change of speed instead of averaging over the whole run.
-TEST(RemainingTimeEstimate, FollowsAChangeOfSpeed) {
-  const double duration = 1200;
-  for (const double later : {0.25, 4.0}) {
-    SCOPED_TRACE("speed 1 then " + std::to_string(later));
-    const double halfway = duration / 2;
-    const SimulatedRun run{
-        duration,
-        [=](double wall) { return wall <= halfway ? wall : halfway + (wall - halfway) * later; },
-        halfway + halfway / later};
-    for (const Reading& r : Feed(run)) {
-      // Near the end a percent's worth of time dwarfs the rest; up to 95 % the estimate is close.
-      if (r.percent < 80 || r.percent > 95) continue;
-      SCOPED_TRACE("at " + std::to_string(r.wall) + " s, " + std::to_string(r.percent) + " %");
-      ASSERT_TRUE(r.shown);
-      EXPECT_NEAR(r.shown->count(), r.trulyLeft, std::max(3.0, 0.15 * r.trulyLeft));
+// A run whose converter goes at `speed(wall)` media seconds per second after a 0.4 s start-up,
+// sampled finely enough for whole-second media positions.
+SimulatedRun VaryingSpeed(double duration, std::function<double(double wall)> speed) {
+  constexpr double kStartup = 0.4;
+  constexpr double kSample = 0.01;
+  auto mediaAtSample = std::make_shared<std::vector<double>>(1, 0.0);
+  for (double wall = 0; mediaAtSample->back() < duration; wall += kSample)
+    mediaAtSample->push_back(mediaAtSample->back() + (wall < kStartup ? 0 : speed(wall) * kSample));
+  const double wallEnd = static_cast<double>(mediaAtSample->size() - 1) * kSample;
+  return {duration,
+          [=](double wall) {
+            const auto sample = static_cast<std::size_t>(wall / kSample);
+            return (*mediaAtSample)[std::min(sample, mediaAtSample->size() - 1)];
+          },
+          wallEnd};
+}
+
+// Once shown, the time left never goes up by more than 3 s from one reading to the next.
+void ExpectNoClimbOfMoreThanThreeSeconds(const std::vector<Reading>& readings) {
+  std::optional<seconds> previous;
+  for (const Reading& r : readings) {
+    if (previous && r.shown) {
+      EXPECT_LE(r.shown->count(), previous->count() + 3)
+          << "at " << r.wall << " s, " << r.percent << " %";
     }
+    if (r.shown) previous = r.shown;
+  }
+}
+
+// A busy machine makes the converter's speed swing by a factor of three, for a few seconds at a
+// time or for longer stretches. The time left moves slowly: it never climbs by more than a few
+// seconds at once, and where the swings are short against the run it stays near the truth.
+TEST(RemainingTimeEstimate, LoadSwingsMoveTheEstimateSlowly) {
+  struct SwingCase {
+    const char* what;
+    double duration;
+    double slowSpeed;
+    double halfPeriod;  // seconds at each speed
+    bool slowFirst;
+    bool nearTheTruth;  // the swings are short enough for the truth to be foreseeable
+  };
+  const SwingCase cases[] = {
+      {"100 s, swings every 2 s", 200, 1, 2, false, true},
+      {"100 s, swings every 5 s, fast first", 200, 1, 5, false, true},
+      {"100 s, swings every 5 s, slow first", 200, 1, 5, true, true},
+      {"150 s at a higher speed, swings every 5 s", 1200, 4, 5, false, true},
+      {"100 s, swings every 15 s", 200, 1, 15, false, false},
+      {"150 s, swings every 40 s", 1200, 4, 40, true, false},
+  };
+  for (const SwingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SimulatedRun run = VaryingSpeed(c.duration, [c](double wall) {
+      const bool firstHalf = std::fmod(wall, 2 * c.halfPeriod) < c.halfPeriod;
+      return firstHalf == c.slowFirst ? c.slowSpeed : 3 * c.slowSpeed;
+    });
+    const std::vector<Reading> readings = Feed(run);
+    ExpectNoClimbOfMoreThanThreeSeconds(readings);
+    if (!c.nearTheTruth) continue;
+    for (const Reading& r : readings) {
+      if (r.percent < 20 || !r.shown) continue;
+      EXPECT_NEAR(r.shown->count(), r.trulyLeft, std::max(5.0, 0.25 * r.trulyLeft))
+          << "at " << r.wall << " s, " << r.percent << " %";
+    }
+  }
+}
+
+// A lasting change of speed: a speed-up is followed once the recent rate has seen only the new
+// speed; a slow-down, which may not raise the display at once, slows its countdown instead.
+TEST(RemainingTimeEstimate, FollowsALastingChangeOfSpeed) {
+  const double duration = 1200;
+  const double halfway = duration / 2;
+  const auto speedThen = [=](double later) {
+    return VaryingSpeed(duration, [=](double wall) { return wall < halfway ? 1 : later; });
+  };
+
+  for (const Reading& r : Feed(speedThen(4))) {
+    // Near the end a percent's worth of time dwarfs the rest.
+    if (r.percent < 85 || r.percent > 95) continue;
+    SCOPED_TRACE("speed-up, at " + std::to_string(r.wall) + " s, " + std::to_string(r.percent) +
+                 " %");
+    ASSERT_TRUE(r.shown);
+    EXPECT_NEAR(r.shown->count(), r.trulyLeft, std::max(3.0, 0.25 * r.trulyLeft));
+  }
+
+  const std::vector<Reading> slower = Feed(speedThen(0.25));
+  ExpectNoClimbOfMoreThanThreeSeconds(slower);
+  // From well after the change, every 100 s of wall time take less than 50 s off the display.
+  const Reading* before = nullptr;
+  for (const Reading& r : slower) {
+    if (r.percent < 60 || r.percent >= 95 || !r.shown) continue;
+    if (!before) before = &r;
+    if (r.wall - before->wall < 100) continue;
+    EXPECT_GT(r.shown->count(), before->shown->count() - 50)
+        << "slow-down, from " << before->wall << " s to " << r.wall << " s";
+    before = &r;
   }
 }
 
