@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -7,9 +8,58 @@
 #include "app/Config.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"
+#include "platform/GraphicalSession.h"
 #include "platform/InstanceLock.h"
 
+namespace {
+
+// The exit status of a command line that asks for something unknown.
+constexpr int kUsageError = 2;
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+// Answers --help, --version, an unknown option or a missing display on the terminal, in the
+// the terminal, without a window.
+int AnswerOnTerminal(int argc, char* argv[], const CommandLine& command, bool displayMissing) {
+  QCoreApplication application(argc, argv);
+  if (displayMissing) {
+    Print(stderr, NoDisplayText());
+    return EXIT_FAILURE;
+  }
+  switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+      Print(stdout, UsageText());
+      return EXIT_SUCCESS;
+    case CommandLine::Action::ShowVersion:
+      Print(stdout, QString::fromUtf8(config::kTitle.data(), config::kTitle.size()) + u'\n');
+      return EXIT_SUCCESS;
+    case CommandLine::Action::Reject:
+      Print(stderr, UnknownOptionText(command.badOption));
+      return kUsageError;
+    case CommandLine::Action::OpenWindow:
+      break;
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine command = ParseCommandLine(arguments);
+  if (command.action != CommandLine::Action::OpenWindow)
+    return AnswerOnTerminal(argc, argv, command, false);
+  // Qt would abort without a display to open the window on; the user is told instead.
+  const std::string platformNames = !command.platformNames.isEmpty()
+                                        ? command.platformNames.toStdString()
+                                        : qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+  if (!platform::GraphicalSessionAvailable(platformNames))
+    return AnswerOnTerminal(argc, argv, command, true);
+
   // One instance at a time: a second start ends here, silently and without a window. When no
   // lock can be had at all (no private folder to keep it in), the program runs unguarded.
   const platform::InstanceLock instance{std::string(config::kMutexName)};
@@ -26,7 +76,7 @@ int main(int argc, char* argv[]) {
   form1.show();
   // A file named on the command line becomes the input once the window is up, as if chosen
   // with Open.
-  if (const QString file = InputFileArgument(QCoreApplication::arguments()); !file.isEmpty())
+  if (const QString file = command.file; !file.isEmpty())
     QMetaObject::invokeMethod(
         &form1, [&form1, file] { form1.OpenGivenFile(file); }, Qt::QueuedConnection);
   return application.exec();
