@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Config.h"
 #include "app/Skin.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/GraphicalSession.h"
 #include "platform/InstanceLock.h"
@@ -22,9 +23,10 @@ void Print(std::FILE* stream, const QString& text) {
 }
 
 // Answers --help, --version, an unknown option or a missing display on the terminal, in the
-// the terminal, without a window.
+// session's language, without a window.
 int AnswerOnTerminal(int argc, char* argv[], const CommandLine& command, bool displayMissing) {
   QCoreApplication application(argc, argv);
+  InstallTranslations(application);
   if (displayMissing) {
     Print(stderr, NoDisplayText());
     return EXIT_FAILURE;
@@ -68,6 +70,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // No display name: the platform would append it to every window's caption (" — name").
   QGuiApplication::setApplicationDisplayName(QString());
+  InstallTranslations(application);
   ApplySkin(application);
 
   // The main window makes the update notice and the welcome screen after itself.

@@ -1,6 +1,10 @@
 #include "update/UnitW.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QShowEvent>
+
+#include <algorithm>
 
 #include "app/SharedState.h"
 #include "platform/KernelModule.h"
@@ -19,6 +23,25 @@ constexpr WelcomeLayout kVistaLayout{44, 27, 163, 170, true};
 constexpr WelcomeLayout kOtherLayout{68, 43, 147, 162, false};
 
 void MoveTop(QWidget& widget, int top) { widget.move(widget.x(), top); }
+
+// Lays the red words over the same words in the notice's first line, wherever the language puts
+// them there; where it does not (or words and notice differ), only the notice shows.
+void LayWordsOverNotice(const QLabel& notice, QLabel& words) {
+  notice.ensurePolished();
+  words.ensurePolished();
+  const QFontMetrics metrics(notice.font());
+  const qsizetype at = notice.text().indexOf(words.text());
+  const int before = at >= 0 ? metrics.horizontalAdvance(notice.text().left(at)) : 0;
+  const int wordsWidth = metrics.horizontalAdvance(words.text());
+  // Lines break where the next word would not fit, so words that fit the width after what
+  // precedes them are on the first line.
+  if (at < 0 || before + wordsWidth > notice.contentsRect().width()) {
+    words.hide();
+    return;
+  }
+  words.setGeometry(notice.x() + notice.contentsRect().left() + before, notice.y(),
+                    std::max(words.width(), wordsWidth), words.height());
+}
 
 }  // namespace
 
@@ -49,6 +72,8 @@ void TFormW::FormShow() {
   MoveTop(*ui_->LaFirm, layout.firmTop);
   ui_->Label3->setVisible(layout.showVistaNotice);
   ui_->Label4->setVisible(layout.showVistaNotice);
+  if (layout.showVistaNotice) LayWordsOverNotice(*ui_->Label3, *ui_->Label4);
+  GiveLabelsTheirHeight(*this);
 }
 
 void TFormW::Button1Click() { close(); }
