@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
@@ -197,6 +198,38 @@ TEST(Translations, TheProgramCarriesEachLanguageAsWritten) {
           message.translation.toStdString());
     }
   }
+}
+
+TEST(Translations, InstallsOursAndQtsInTheSessionsLanguage) {
+  struct Case {
+    const char* session;
+    const char* installed;  // the language of our translations; "" for none
+    const char* open;       // the main window's Open button
+    const char* yes;        // Qt's Yes button
+  };
+  const Case cases[] = {
+      {"de_DE", "de", "Öffnen", "&Ja"},
+      {"ja_JP", "ja", "開く", "はい(&Y)"},
+      {"pt_BR", "pt_BR", "Abrir", "&Sim"},
+      {"en_US", "", "Open", "&Yes"},
+      // No translation of its own: English throughout rather than a neighbour's language.
+      {"pt_PT", "", "Open", "&Yes"},
+      {"zh_TW", "", "Open", "&Yes"},
+  };
+  auto& application = *QCoreApplication::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.session);
+    QLocale::setDefault(QLocale(c.session));
+    const QString installed = InstallTranslations(application);
+    if (*c.installed == '\0')
+      EXPECT_TRUE(installed.isEmpty()) << installed.toStdString();
+    else
+      EXPECT_TRUE(installed.startsWith(c.installed)) << installed.toStdString();
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Open").toStdString(), c.open);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), c.yes);
+    qDeleteAll(application.findChildren<QTranslator*>());  // a deleted translator is removed
+  }
+  QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace
