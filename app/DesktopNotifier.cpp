@@ -30,11 +30,11 @@ constexpr int kServiceTimeoutMs = 5000;
 QString SummaryOf(ConversionOutcome outcome) {
   switch (outcome) {
     case ConversionOutcome::Done:
-      return QStringLiteral("Conversion done");
+      return DesktopNotifier::tr("Conversion done");
     case ConversionOutcome::Failed:
-      return QStringLiteral("Conversion failed");
+      return DesktopNotifier::tr("Conversion failed");
     case ConversionOutcome::Stopped:
-      return QStringLiteral("Conversion stopped");
+      return DesktopNotifier::tr("Conversion stopped");
   }
   return {};
 }

@@ -119,7 +119,8 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
   // Each settings box lists its field's choices from the catalogue; an item's index is its code.
   for (const auto& [box, field] : SettingsBoxes()) {
     for (const options::Choice& choice : options::Choices(field))
-      box->addItem(QString::fromUtf8(choice.label.data(), choice.label.size()));
+      box->addItem(
+          QCoreApplication::translate("OptionCatalogue", std::string(choice.label).c_str()));
     box->setCurrentIndex(0);
   }
 

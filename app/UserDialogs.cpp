@@ -1,5 +1,6 @@
 #include "app/UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,7 +62,8 @@ class SkinnedDialogs final : public UserDialogs {
     const bool isError = kind == MessageKind::Error;
     QMessageBox box(
         isError ? QMessageBox::Critical : QMessageBox::Warning,
-        isError ? QStringLiteral("Error") : QStringLiteral("Warning"),
+        isError ? QCoreApplication::translate("UserDialogs", "Error")
+                : QCoreApplication::translate("UserDialogs", "Warning"),
         QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         owner);

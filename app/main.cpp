@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -8,11 +9,62 @@
 #include "app/CommandLine.h"
 #include "app/Config.h"
 #include "app/Skin.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
+#include "platform/GraphicalSession.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 
+namespace {
+
+// The exit status of a command line that asks for something unknown.
+constexpr int kUsageError = 2;
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+// Answers --help, --version, an unknown option or a missing display on the terminal, in the
+// session's language, without a window.
+int AnswerOnTerminal(int argc, char* argv[], const CommandLine& command, bool displayMissing) {
+  QCoreApplication application(argc, argv);
+  InstallTranslations(application);
+  if (displayMissing) {
+    Print(stderr, NoDisplayText());
+    return EXIT_FAILURE;
+  }
+  switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+      Print(stdout, UsageText());
+      return EXIT_SUCCESS;
+    case CommandLine::Action::ShowVersion:
+      Print(stdout, QString::fromUtf8(config::kTitle.data(), config::kTitle.size()) + u'\n');
+      return EXIT_SUCCESS;
+    case CommandLine::Action::Reject:
+      Print(stderr, UnknownOptionText(command.badOption));
+      return kUsageError;
+    case CommandLine::Action::OpenWindow:
+      break;
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine command = ParseCommandLine(arguments);
+  if (command.action != CommandLine::Action::OpenWindow)
+    return AnswerOnTerminal(argc, argv, command, false);
+  // Qt would abort without a display to open the window on; the user is told instead.
+  const std::string platformNames = !command.platformNames.isEmpty()
+                                        ? command.platformNames.toStdString()
+                                        : qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+  if (!platform::GraphicalSessionAvailable(platformNames))
+    return AnswerOnTerminal(argc, argv, command, true);
+
   // One instance at a time. A second start hands the file it was given to the running window
   // and ends; without a file it ends silently, without a window. When no lock can be had at all
   // (no private folder to keep it in), the program runs unguarded.
@@ -20,9 +72,9 @@ int main(int argc, char* argv[]) {
   const platform::InstanceLock instance{instanceName};
   if (instance.HeldByAnother()) {
     const QCoreApplication handing(argc, argv);
-    if (const QString file = InputFileArgument(QCoreApplication::arguments()); !file.isEmpty()) {
+    if (!command.file.isEmpty()) {
       // When no window takes it (one that is closing), there is no one left to tell.
-      platform::HandFilesToRunningInstance(instanceName, {file}, std::chrono::seconds(5));
+      platform::HandFilesToRunningInstance(instanceName, {command.file}, std::chrono::seconds(5));
     }
     return EXIT_SUCCESS;
   }
@@ -30,6 +82,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // No display name: the platform would append it to every window's caption (" — name").
   QGuiApplication::setApplicationDisplayName(QString());
+  InstallTranslations(application);
   ApplySkin(application);
 
   // The main window makes the update notice and the welcome screen after itself.
@@ -38,7 +91,7 @@ int main(int argc, char* argv[]) {
   form1.show();
   // A file named on the command line becomes the input once the window is up, as if chosen
   // with Open.
-  if (const QString file = InputFileArgument(QCoreApplication::arguments()); !file.isEmpty())
+  if (const QString file = command.file; !file.isEmpty())
     QMetaObject::invokeMethod(
         &form1, [&form1, file] { form1.OpenGivenFile(file); }, Qt::QueuedConnection);
   // A file a later start hands over brings the window to the front and is opened the same way.

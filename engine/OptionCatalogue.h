@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,7 +36,10 @@ struct Choice {
   std::string_view label;
 };
 
-inline constexpr std::string_view kKeepOriginal = "keep Original";
+// The settings panel shows the labels marked here in the user's language (context
+// "OptionCatalogue"); the others read the same in every language.
+inline constexpr std::string_view kKeepOriginal =
+    QT_TRANSLATE_NOOP("OptionCatalogue", "keep Original");
 
 inline constexpr std::array<Choice, 19> kResolutions{{
     {"", kKeepOriginal},       {"-s 96x72", "96x72"},     {"-s 128x96", "128x96"},
@@ -89,8 +94,8 @@ inline constexpr std::array<Choice, 3> kSampleRates{{
 // Stereo asks for two channels, mono for one.
 inline constexpr std::array<Choice, 3> kChannels{{
     {"", kKeepOriginal},
-    {"-ac 2", "Stereo"},
-    {"-ac 1", "Mono"},
+    {"-ac 2", QT_TRANSLATE_NOOP("OptionCatalogue", "Stereo")},
+    {"-ac 1", QT_TRANSLATE_NOOP("OptionCatalogue", "Mono")},
 }};
 
 // The fields besides the format, each with its table above.

@@ -38,10 +38,12 @@ void TForm8::FormShow() {
 
   // The version is the web site's Windows-1252 text; the width stays, a long version wraps.
   QLabel& version = *ui_->Label2;
-  const std::string text = "Version " + Shared().latestVersion + " available to download.";
-  version.setText(QString::fromStdU16String(text::DecodeWindows1252(text)));
+  version.setText(
+      tr("Version %1 available to download.")
+          .arg(QString::fromStdU16String(text::DecodeWindows1252(Shared().latestVersion))));
   version.resize(version.width(),
                  std::max(kVersionLabelHeight, version.heightForWidth(version.width())));
+  GiveLabelsTheirHeight(*this);
 }
 
 void TForm8::Button1Click() { close(); }

@@ -229,7 +229,12 @@ TEST_F(WelcomeTest, VistaLayoutShowsTheAccessNoticeWithItsRedWords) {
             "security restrictions and turn your user agent control off in Windows Vista OS or "
             "run the program with right click and choose \"Run as administrator\" and then "
             "Allow \"I trust this program\".");
-  EXPECT_EQ(redWords.geometry(), QRect(106, 108, 80, 12));
+  // Over the same words of the notice's first line, as the font in use measures them (about
+  // 106 with the designed font).
+  const int wordsLeft =
+      notice.x() + notice.fontMetrics().horizontalAdvance("You are running under ");
+  EXPECT_NEAR(wordsLeft, 106, 6);
+  EXPECT_EQ(redWords.geometry(), QRect(wordsLeft, 108, 80, 12));
   EXPECT_EQ(redWords.text(), "Windows Vista OS.");
   // Drawn over the notice, not under it.
   const QObjectList& siblings = notice.parent()->children();

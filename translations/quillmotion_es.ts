@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>terminar las opciones, para que ARCHIVO pueda empezar por «-»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Uso: %1 [OPCIÓN] [--] [ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>Convierte un vídeo web descargado (FLV, MP4, WebM, AVI y otros) en un archivo AVI, en una ventana.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>ARCHIVO es el vídeo que se convertirá, como si se eligiera con «Abrir».</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Quillmotion necesita una sesión gráfica (no se encontró ninguna pantalla).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversión terminada</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>La conversión falló</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Conversión detenida</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>Atentamente, el equipo de %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>como original</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Conversor de vídeo web a AVI</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Visite nuestro sitio web para ver más aplicaciones</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>Crear AVI</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Ajustes personalizados</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Ajustes de vídeo</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>A medida</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Bitrate de audio</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Bitrate de vídeo</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Fotogramas/s</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Modo de audio</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Sonido al terminar</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Listo</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>Progreso... %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>Para un rendimiento óptimo y una calidad perfecta, le recomendamos usar la última versión. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Mucho éxito con esta aplicación.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Descargar ahora</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>Versión %1 disponible para descargar.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Estimado cliente, muchas gracias por elegir nuestro producto.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Todos nuestros productos han sido desarrollados por expertos para funcionar sin errores, con las últimas tecnologías, estándares industriales y código optimizado para una velocidad extrema. Una interfaz sencilla y fácil de usar aumenta su productividad: pocos botones y resultados detallados en pantalla. Nuestro equipo trabaja en los mejores productos, hoy y mañana. Siempre le ofreceremos software de calidad que le haga la vida más fácil. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>Está usando Windows Vista OS. Si la conversión no funciona bien y el programa muestra «File Access Denied» o faltan archivos, cambie las restricciones de seguridad y desactive el Control de cuentas de usuario, o haga clic derecho en el programa, elija «Ejecutar como administrador» y luego «Permitir».</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS.</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Mucho éxito con esta aplicación.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>terminer les options, pour que FICHIER puisse commencer par « - »</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Utilisation : %1 [OPTION] [--] [FICHIER]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>Convertit une vidéo web téléchargée (FLV, MP4, WebM, AVI et autres) en fichier AVI, dans une fenêtre.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>FICHIER est la vidéo à convertir, comme si elle était choisie avec « Ouvrir ».</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Option inconnue : %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Quillmotion a besoin d&apos;une session graphique (aucun affichage trouvé).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversion terminée</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Conversion arrêtée</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>Cordialement, l&apos;équipe %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Convertisseur de vidéos web en AVI</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Visitez notre site web pour d&apos;autres applications</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>Créer l&apos;AVI</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Réglages personnalisés</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Réglages vidéo</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Débit audio</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Débit vidéo</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Images/s</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Mode audio</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Son à la fin</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Prêt</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>Progression %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>Pour des performances optimales et une qualité parfaite, utilisez la dernière version de ce logiciel. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Bonne réussite avec cette application.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>Version %1 disponible au téléchargement.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Cher client, merci beaucoup d&apos;avoir choisi notre produit.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Tous nos logiciels ont été développés par nos experts pour un fonctionnement sans erreur, avec les dernières technologies, les normes industrielles et un code optimisé pour une vitesse extrême. Une interface simple et conviviale augmente votre productivité : peu de boutons, des résultats détaillés à l&apos;écran. Notre équipe crée les meilleurs produits, aujourd&apos;hui et demain. Nous vous offrirons toujours des logiciels de qualité qui vous simplifient la vie. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>Vous utilisez Windows Vista OS. Si la conversion ne fonctionne pas et que le programme affiche « File Access Denied » ou signale des fichiers manquants, assouplissez les restrictions de sécurité et désactivez le contrôle de compte d&apos;utilisateur, ou faites un clic droit sur le programme, choisissez « Exécuter en tant qu&apos;administrateur » puis « Autoriser ».</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS.</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Bonne réussite avec cette application.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>Ne plus afficher cet écran</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+</TS>

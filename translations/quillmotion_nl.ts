@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>de versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>de opties beëindigen, zodat BESTAND met &quot;-&quot; mag beginnen</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Gebruik: %1 [OPTIE] [--] [BESTAND]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>Zet een gedownloade webvideo (FLV, MP4, WebM, AVI en meer) in een venster om naar een AVI-bestand.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>BESTAND is de video die wordt omgezet, alsof die met &quot;Openen&quot; is gekozen.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Onbekende optie: %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Quillmotion heeft een grafische sessie nodig (geen beeldscherm gevonden).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversie voltooid</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversie mislukt</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Conversie gestopt</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>Met vriendelijke groet, het %1-team</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>als origineel</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Zet webvideo&apos;s om naar AVI</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Bezoek onze website voor meer toepassingen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>AVI maken</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Aangepaste instellingen</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Origineel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Audiobitrate</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Videobitrate</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Beelden/s</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Audiomodus</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Geluid na afloop</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Gereed</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>Voortgang %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>Voor de beste prestaties en een perfecte kwaliteit raden wij de nieuwste versie aan. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Veel succes met deze toepassing.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Nu downloaden</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>Versie %1 is te downloaden.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Beste klant, hartelijk dank voor het kiezen van ons product.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Al onze producten zijn door onze experts ontwikkeld voor foutloze werking, met de nieuwste technologieën, industriestandaarden en geoptimaliseerde code voor een zeer hoge snelheid. Een eenvoudige, gebruiksvriendelijke interface verhoogt uw productiviteit: weinig knoppen en gedetailleerde resultaten op het scherm. Ons team werkt vandaag en morgen aan de beste producten. Wij leveren u altijd kwaliteitssoftware die uw leven beter maakt. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>U gebruikt Windows Vista OS. Als de conversie niet goed werkt en het programma &quot;File Access Denied&quot; of ontbrekende bestanden meldt, verruim dan de beveiligingsbeperkingen en schakel Gebruikersaccountbeheer uit, of klik met de rechtermuisknop op het programma, kies &quot;Als administrator uitvoeren&quot; en daarna &quot;Toestaan&quot;.</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS.</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Veel succes met deze toepassing.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>Niet meer tonen</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>pokaż tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>pokaż wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>zakończ opcje, aby PLIK mógł zaczynać się od „-”</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Użycie: %1 [OPCJA] [--] [PLIK]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>Konwertuje pobrane wideo z sieci (FLV, MP4, WebM, AVI i inne) do pliku AVI, w oknie.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>PLIK to wideo do konwersji, jak wybrane przyciskiem „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Nieznana opcja: %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Quillmotion wymaga sesji graficznej (nie znaleziono ekranu).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Konwersja zakończona</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Konwersja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Konwersja zatrzymana</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>Z wyrazami szacunku, zespół %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>jak oryginał</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Konwerter wideo z sieci do AVI</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Odwiedź naszą stronę, aby poznać więcej aplikacji</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>Utwórz AVI</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Ustawienia własne</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Oryginalne</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własne</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Bitrate audio</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Bitrate wideo</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Klatki/s</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Tryb audio</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Dźwięk na koniec</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Gotowe</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>Postęp... %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Dostępna nowa wersja</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>Dla najlepszej wydajności i jakości zalecamy korzystanie z najnowszej wersji programu. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Powodzenia z tą aplikacją.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Pobierz teraz</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>Wersja %1 dostępna do pobrania.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Witaj</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Drogi Kliencie, dziękujemy za wybór naszego produktu.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Wszystkie nasze produkty opracowali eksperci z myślą o bezbłędnym działaniu, z użyciem najnowszych technologii, standardów branżowych i zoptymalizowanego kodu dla najwyższej szybkości. Prosty, przyjazny interfejs zwiększa Twoją wydajność: niewiele przycisków, szczegółowe wyniki na ekranie. Nasz zespół tworzy najlepsze produkty dziś i w przyszłości. Zawsze dostarczymy Ci oprogramowanie wysokiej jakości, które ułatwia życie. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>Używasz systemu Windows Vista OS. Jeśli konwersja nie działa poprawnie, a program zgłasza „File Access Denied” lub brak plików, zmień ograniczenia zabezpieczeń i wyłącz Kontrolę konta użytkownika albo kliknij program prawym przyciskiem, wybierz „Uruchom jako administrator”, a następnie „Zezwalaj”.</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS.</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Powodzenia z tą aplikacją.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>encerrar as opções, para que ARQUIVO possa começar com &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Uso: %1 [OPÇÃO] [--] [ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>Converte um vídeo da web baixado (FLV, MP4, WebM, AVI e outros) em um arquivo AVI, em uma janela.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>ARQUIVO é o vídeo a converter, como se escolhido em &quot;Abrir&quot;.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Opção desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>O Quillmotion precisa de uma sessão gráfica (nenhuma tela encontrada).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversão concluída</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>A conversão falhou</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Conversão interrompida</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>Atenciosamente, equipe %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Conversor de vídeos da web para AVI</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Visite nosso site para conhecer mais aplicativos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>Gerar AVI</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Ajustes personalizados</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Ajustes de vídeo</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Sob medida</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Bitrate de áudio</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Bitrate de vídeo</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Quadros/s</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Modo de áudio</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Som ao terminar</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Pronto</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>Progresso... %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Nova versão disponível</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>Para o melhor desempenho e uma qualidade perfeita, recomendamos usar a versão mais recente. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Muito sucesso com este aplicativo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Baixar agora</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>Versão %1 disponível para download.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Caro cliente, muito obrigado por escolher nosso produto.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Todos os nossos produtos foram desenvolvidos por especialistas para funcionar sem erros, com as tecnologias mais recentes, padrões da indústria e código otimizado para máxima velocidade. Uma interface simples e amigável aumenta sua produtividade: poucos botões e resultados detalhados na tela. Nossa equipe trabalha nos melhores produtos, hoje e no futuro. Sempre ofereceremos a você software de qualidade que torna sua vida melhor. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>Você está usando o Windows Vista OS. Se a conversão não funcionar e o programa mostrar &quot;File Access Denied&quot; ou faltarem arquivos, altere as restrições de segurança e desative o Controle de Conta de Usuário, ou clique com o botão direito no programa, escolha &quot;Executar como administrador&quot; e depois &quot;Permitir&quot;.</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS.</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Muito sucesso com este aplicativo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+</TS>

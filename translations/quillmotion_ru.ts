@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>показать версию и выйти</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>завершить параметры, чтобы ФАЙЛ мог начинаться с «-»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Использование: %1 [ПАРАМЕТР] [--] [ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>Преобразует скачанное веб-видео (FLV, MP4, WebM, AVI и другие) в файл AVI, в окне.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>ФАЙЛ — видео для преобразования, как если бы оно было выбрано кнопкой «Открыть».</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Неизвестный параметр: %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Для работы Quillmotion нужен графический сеанс (дисплей не найден).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Преобразование завершено</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Ошибка преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Преобразование остановлено</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>С уважением, команда %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>как есть</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Моно</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Конвертер веб-видео в AVI</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Посетите наш сайт, чтобы найти другие программы</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>Создать AVI</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Свои настройки</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Исходные</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свои</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Битрейт аудио</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Битрейт видео</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Кадров/с</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Режим звука</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Звук по окончании</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Готово</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>Выполнено %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>Для лучшей производительности и качества рекомендуем использовать последнюю версию. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Успехов в работе с программой.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>Версия %1 доступна для загрузки.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Уважаемый клиент, спасибо, что выбрали наш продукт.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Все наши программы разработаны специалистами для безошибочной работы с использованием новейших технологий, отраслевых стандартов и оптимизированного кода для максимальной скорости. Простой и удобный интерфейс повышает вашу продуктивность: всего несколько кнопок и подробные результаты на экране. Наша команда создаёт лучшие продукты сегодня и завтра. Мы всегда будем предлагать вам только качественные программы, которые делают жизнь лучше. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>Вы работаете в Windows Vista OS. Если преобразование не работает и программа сообщает «File Access Denied» или об отсутствии файлов, ослабьте ограничения безопасности и отключите контроль учётных записей или щёлкните программу правой кнопкой, выберите «Запуск от имени администратора», а затем «Разрешить».</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS.</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Успехов в работе с программой.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>bu yardımı göster ve çık</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>sürümü göster ve çık</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>seçenekleri bitir, böylece DOSYA &quot;-&quot; ile başlayabilir</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Kullanım: %1 [SEÇENEK] [--] [DOSYA]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>İndirilmiş bir web videosunu (FLV, MP4, WebM, AVI ve diğerleri) bir pencerede AVI dosyasına dönüştürür.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>DOSYA, &quot;Aç&quot; ile seçilmiş gibi dönüştürülecek videodur.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Seçenekler:</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Bilinmeyen seçenek: %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Quillmotion grafik bir oturum gerektirir (ekran bulunamadı).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Dönüştürme tamamlandı</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Dönüştürme başarısız</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Dönüştürme durduruldu</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>Saygılarımızla, %1 ekibi</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>orijinal</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Web videolarını AVI&apos;ye dönüştürür</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Daha fazla uygulama için web sitemizi ziyaret edin</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>AVI oluştur</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Özel ayarlar</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Video ayarları</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Orijinal</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Ses bit hızı</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Çözünürlük</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Video bit hızı</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Kare/sn</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Ses modu</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Bitince ses çal</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Hazır</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>İlerleme... %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Güncelleme</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Yeni sürüm mevcut</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>En iyi performans, sorunsuz çalışma ve kusursuz çıktı kalitesi için en son sürümü öneririz. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Bu uygulamayla bol başarılar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Şimdi indir</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>%1 sürümü indirilebilir.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Hoş geldiniz</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Değerli müşterimiz, ürünümüzü seçtiğiniz için teşekkürler.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Tüm ürünlerimiz, uzmanlarımız tarafından hatasız çalışma için en yeni teknolojiler, endüstri standartları ve yüksek hız için optimize edilmiş kodla geliştirilmiştir. Kolay ve kullanıcı dostu arayüz verimliliğinizi artırır: yalnızca birkaç düğme ve ekranda ayrıntılı sonuçlar. Ekibimiz bugün ve gelecekte en iyi ürünler üzerinde çalışıyor. Size her zaman hayatınızı kolaylaştıran kaliteli yazılımlar sunacağız. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>Windows Vista OS kullanıyorsunuz. Dönüştürme düzgün çalışmazsa ve program &quot;File Access Denied&quot; ya da eksik dosya bildirirse güvenlik kısıtlamalarını değiştirip Kullanıcı Hesabı Denetimi&apos;ni kapatın veya programa sağ tıklayıp &quot;Yönetici olarak çalıştır&quot;ı, ardından &quot;İzin ver&quot;i seçin.</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Bu uygulamayla bol başarılar.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>Bu ekranı bir daha gösterme</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+</context>
+</TS>

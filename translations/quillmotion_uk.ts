@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>показати цю довідку й вийти</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>показати версію й вийти</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>завершити параметри, щоб ФАЙЛ міг починатися з «-»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>Використання: %1 [ПАРАМЕТР] [--] [ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>Перетворює завантажене веб-відео (FLV, MP4, WebM, AVI та інші) на файл AVI, у вікні.</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>ФАЙЛ — відео для перетворення, ніби його вибрано кнопкою «Відкрити».</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Невідомий параметр: %1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Quillmotion потребує графічного сеансу (дисплей не знайдено).</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>Перетворення завершено</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Помилка перетворення</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Перетворення зупинено</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>З повагою, команда %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>без змін</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Моно</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>Конвертер веб-відео в AVI</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>Відвідайте наш сайт, щоб знайти інші програми</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>Створити AVI</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Власні налаштування</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Початкові</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Власні</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>Бітрейт аудіо</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Роздільність</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>Бітрейт відео</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>Кадрів/с</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>Режим звуку</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>Звук наприкінці</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Готово</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>Виконано %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>Доступна нова версія</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>Для найкращої швидкодії та якості радимо користуватися найновішою версією програми. </translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Успіхів у роботі з програмою.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>Версія %1 доступна для завантаження.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>Ласкаво просимо</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>Шановний клієнте, дякуємо, що обрали наш продукт.</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>Усі наші програми розроблені фахівцями для безпомилкової роботи з використанням новітніх технологій, галузевих стандартів і оптимізованого коду для максимальної швидкості. Простий і зручний інтерфейс підвищує вашу продуктивність: лише кілька кнопок і докладні результати на екрані. Наша команда створює найкращі продукти сьогодні й завтра. Ми завжди пропонуватимемо вам лише якісні програми, що роблять життя кращим. </translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>Ви працюєте у Windows Vista OS. Якщо перетворення не працює і програма повідомляє «File Access Denied» або про відсутність файлів, послабте обмеження безпеки й вимкніть контроль облікових записів або клацніть програму правою кнопкою, виберіть «Запуск від імені адміністратора», а потім «Дозволити».</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS.</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>Успіхів у роботі з програмою.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>Більше не показувати</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Попередження</translation>
+    </message>
+</context>
+</TS>

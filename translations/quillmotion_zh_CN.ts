@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>end the options, so that FILE may begin with &apos;-&apos;</source>
+        <translation>结束选项，使文件名可以以“-”开头</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]</source>
+        <translation>用法：%1 [选项] [--] [文件]</translation>
+    </message>
+    <message>
+        <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
+        <translation>在窗口中将下载的网络视频（FLV、MP4、WebM、AVI 等）转换为 AVI 文件。</translation>
+    </message>
+    <message>
+        <source>FILE is the video to convert, as if chosen with Open.</source>
+        <translation>文件为要转换的视频，与用“打开”选择的效果相同。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>未知选项：%1</translation>
+    </message>
+    <message>
+        <source>Quillmotion needs a graphical session (no display found).</source>
+        <translation>Quillmotion 需要图形会话（未找到显示器）。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Conversion done</source>
+        <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>转换失败</translation>
+    </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>转换已停止</translation>
+    </message>
+</context>
+<context>
+    <name>FormParts</name>
+    <message>
+        <source>Sincerely yours, %1 team</source>
+        <translation>%1 团队敬上</translation>
+    </message>
+</context>
+<context>
+    <name>OptionCatalogue</name>
+    <message>
+        <source>keep Original</source>
+        <translation>保持原样</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>单声道</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web video to AVI converter</source>
+        <translation>网络视频转 AVI 工具</translation>
+    </message>
+    <message>
+        <source>Visit our web site for more applications</source>
+        <translation>访问我们的网站，了解更多应用程序</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Convert to AVI</source>
+        <translation>转换为 AVI</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>自定义设置</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation>音频比特率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation>视频比特率</translation>
+    </message>
+    <message>
+        <source>Frames/s</source>
+        <translation>帧/秒</translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation>音频模式</translation>
+    </message>
+    <message>
+        <source>Play sound when done</source>
+        <translation>完成时播放提示音</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> 就绪</translation>
+    </message>
+    <message>
+        <source>Progress... %p%</source>
+        <translation>进度... %p%</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>New version available</source>
+        <translation>有新版本可用</translation>
+    </message>
+    <message>
+        <source>For best performance, correct working and perfect output quality we suggest you use latest version of this software. </source>
+        <translation>为获得最佳性能、正确运行和完美的输出质量，建议您使用本软件的最新版本。</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>祝您使用愉快。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Download update now</source>
+        <translation>立即下载更新</translation>
+    </message>
+    <message>
+        <source>Version %1 available to download.</source>
+        <translation>版本 %1 可供下载。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormW</name>
+    <message>
+        <source>Welcome screen</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Dear customer, thank you very much for choosing our product.</source>
+        <translation>尊敬的客户，非常感谢您选择我们的产品。</translation>
+    </message>
+    <message>
+        <source>All software products has been developed by our experts for errorless operation, using latest technologies, industrial standards and specially optimized code for extremely fast operation speeds. Easy and user friendly program interface brings you higher productivity. Only few function buttons and controls are used. Screen shows detailed results. Our team work on best products today and in future. We shall always give to you only quality software, that make you live better. </source>
+        <translation>我们的所有软件产品均由专家开发，采用最新技术、行业标准和专门优化的代码，运行无误、速度极快。简单友好的界面让您更加高效：只需少量按钮和控件，屏幕即显示详细结果。我们的团队今天和未来都致力于打造最好的产品。我们将始终为您提供优质软件，让您的生活更美好。</translation>
+    </message>
+    <message>
+        <source>You are running under Windows Vista OS. If the conversion process not works properly and the program writes &quot;File Access Denied&quot; or missing some file change the security restrictions and turn your user agent control off in Windows Vista OS or run the program with right click and choose &quot;Run as administrator&quot; and then Allow &quot;I trust this program&quot;.</source>
+        <translation>您正在使用 Windows Vista OS 系统。如果转换无法正常进行，且程序提示“File Access Denied”或缺少文件，请更改安全限制并关闭用户帐户控制，或右键单击程序，选择“以管理员身份运行”，然后选择“允许”。</translation>
+    </message>
+    <message>
+        <source>Windows Vista OS.</source>
+        <translation>Windows Vista OS</translation>
+    </message>
+    <message>
+        <source>Have a lot of success with this application.</source>
+        <translation>祝您使用愉快。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this welcome screen again</source>
+        <translation>不再显示此欢迎屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+</TS>
