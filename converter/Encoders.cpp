@@ -303,14 +303,21 @@ OutputChoice ChooseOutput(const Options& options) {
 
 CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
                                  const AVFormatContext& input, const AVStream& stream,
-                                 AVRational originalRate) {
+                                 AVRational originalRate, const Orientation& orientation) {
   const AVCodecParameters& source = *stream.codecpar;
+  // The picture as it is shown: a quarter turn swaps its sides and the shape of its pixels.
+  const int uprightWidth = orientation.UprightWidth(source.width, source.height);
+  const int uprightHeight = orientation.UprightHeight(source.width, source.height);
+  const AVRational uprightAspect =
+      orientation.transpose
+          ? AVRational{source.sample_aspect_ratio.den, source.sample_aspect_ratio.num}
+          : source.sample_aspect_ratio;
   int width = options.width;
   int height = options.height;
   if (width == 0) {
     // 4:2:0 pictures need even sizes.
-    width = std::max(2, source.width & ~1);
-    height = std::max(2, source.height & ~1);
+    width = std::max(2, uprightWidth & ~1);
+    height = std::max(2, uprightHeight & ~1);
   }
 
   const AVCodec* codec = choice.videoCodec;
@@ -335,11 +342,10 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
                       : sourceFormat;
   if (encoder->pix_fmt == AV_PIX_FMT_NONE) encoder->pix_fmt = AV_PIX_FMT_YUV420P;
   // Scaling keeps the picture's shape, as the scale filter does with the frames.
-  if (source.sample_aspect_ratio.num > 0)
+  if (uprightAspect.num > 0 && uprightAspect.den > 0)
     av_reduce(&encoder->sample_aspect_ratio.num, &encoder->sample_aspect_ratio.den,
-              static_cast<std::int64_t>(source.sample_aspect_ratio.num) * height * source.width,
-              static_cast<std::int64_t>(source.sample_aspect_ratio.den) * width * source.height,
-              255);
+              static_cast<std::int64_t>(uprightAspect.num) * height * uprightWidth,
+              static_cast<std::int64_t>(uprightAspect.den) * width * uprightHeight, 255);
 
   const std::int64_t bitRate =
       options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input, stream);

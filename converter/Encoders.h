@@ -5,6 +5,7 @@
 #include "converter/FFmpegPtr.h"
 #include "converter/InputFile.h"
 #include "converter/Options.h"
+#include "converter/Orientation.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -24,10 +25,11 @@ struct OutputChoice {
 OutputChoice ChooseOutput(const Options& options);
 
 // Opens the video encoder for the input's video stream: the options' size, rate and bit rate,
-// else the source's (`originalRate` for its frame rate). AVI gets MPEG-4 video tagged XVID.
+// else the source's (`originalRate` for its frame rate, its size once turned by `orientation`).
+// AVI gets MPEG-4 video tagged XVID.
 CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
                                  const AVFormatContext& input, const AVStream& stream,
-                                 AVRational originalRate);
+                                 AVRational originalRate, const Orientation& orientation);
 
 // Opens the audio encoder: the options' channels, sample rate and bit rate, else the source's
 // within what the encoder supports.

@@ -73,7 +73,7 @@ FilterGraph Build(const char* sourceName, const std::string& sourceArguments, co
 }  // namespace
 
 FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
-                            const VideoFilterTarget& target) {
+                            const std::string& leadingFilters, const VideoFilterTarget& target) {
   char source[256];
   std::snprintf(source, sizeof source,
                 "video_size=%dx%d:pix_fmt=%d:time_base=%d/%d:pixel_aspect=%d/%d", first.width,
@@ -87,7 +87,7 @@ FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
                 "scale=%d:%d:flags=bicubic,format=pix_fmts=%s,fps=fps=%d/%d:start_time=0",
                 target.width, target.height, av_get_pix_fmt_name(target.pixelFormat),
                 target.frameRate.num, target.frameRate.den);
-  return Build("buffer", source, "buffersink", description);
+  return Build("buffer", source, "buffersink", leadingFilters + description);
 }
 
 FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,

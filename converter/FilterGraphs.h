@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "converter/FFmpegPtr.h"
 
@@ -28,11 +29,12 @@ struct VideoFilterTarget {
   AVRational frameRate{25, 1};
 };
 
-// Scales and converts the frames, then makes the rate constant: frames are repeated or dropped
-// so that the output, starting at time 0, has one frame per 1/rate. The source takes frames
-// like `first` with timestamps in `timeBase`; the sink's time base is 1/rate.
+// Runs the frames through `leadingFilters` (a chain ending in a comma, or ""), scales and
+// converts them, then makes the rate constant: frames are repeated or dropped so that the
+// output, starting at time 0, has one frame per 1/rate. The source takes frames like `first`
+// with timestamps in `timeBase`; the sink's time base is 1/rate.
 FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
-                            const VideoFilterTarget& target);
+                            const std::string& leadingFilters, const VideoFilterTarget& target);
 
 // What the audio encoder takes.
 struct AudioFilterTarget {

@@ -39,6 +39,7 @@ InputFile::InputFile(const std::string& path, bool wantVideo, bool wantAudio) : 
                                         MeasureFrameRate(), stream->time_base);
     // Frames that do not tell their length last one frame of this rate.
     video_.decoder->framerate = videoFrameRate_;
+    videoOrientation_ = OrientationOf(*stream);
   }
 }
 

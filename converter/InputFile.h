@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converter/FFmpegPtr.h"
+#include "converter/Orientation.h"
 
 namespace converter {
 
@@ -32,6 +33,8 @@ class InputFile {
   // believable, else the common rate nearest to what the first seconds of its timestamps
   // show (at most 60), else 25.
   AVRational VideoFrameRate() const { return videoFrameRate_; }
+  // How the video's pictures are turned to be shown upright.
+  Orientation VideoOrientation() const { return videoOrientation_; }
 
   // The next packet, as av_read_frame gives it (the first ones were read ahead).
   int ReadPacket(AVPacket* packet);
@@ -54,6 +57,7 @@ class InputFile {
   InputStream video_;
   InputStream audio_;
   AVRational videoFrameRate_{25, 1};
+  Orientation videoOrientation_;
   std::deque<PacketPtr> readAhead_;
   int readAheadEnd_ = 0;  // what av_read_frame said when reading ahead stopped, if < 0
 };

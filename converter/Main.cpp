@@ -56,7 +56,7 @@ void Convert(const Options& options, const OutputChoice& choice) {
   CodecContextPtr audioEncoder;
   if (input.Video())
     videoEncoder = OpenVideoEncoder(choice, options, *input.Format(), *input.Video().stream,
-                                    input.VideoFrameRate());
+                                    input.VideoFrameRate(), input.VideoOrientation());
   if (input.Audio()) audioEncoder = OpenAudioEncoder(choice, options, *input.Audio().stream);
 
   OutputFile output(options.outputPath, choice.format);

@@ -197,7 +197,8 @@ void Transcoder::Filter(Pipeline& pipeline, AVFrame* frame) {
       target.height = encoder.height;
       target.pixelFormat = encoder.pix_fmt;
       target.frameRate = encoder.framerate;
-      pipeline.graph = BuildVideoGraph(*frame, pipeline.input->stream->time_base, target);
+      pipeline.graph = BuildVideoGraph(*frame, pipeline.input->stream->time_base,
+                                       UprightFilters(input_.VideoOrientation()), target);
     }
   }
   if (audio)
