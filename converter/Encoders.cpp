@@ -78,6 +78,9 @@ std::int64_t NearestAudioBitRate(std::int64_t bitsPerSecond) {
   });
 }
 
+// The lowest sample rate of standard MP3 (MPEG-2 Layer III); below it lies MPEG-2.5.
+constexpr int kLowestMp3SampleRate = 16000;
+
 bool IsMpegAudio(AVCodecID id) { return id == AV_CODEC_ID_MP3 || id == AV_CODEC_ID_MP2; }
 
 // The bit rates MPEG audio layer II (MP2) or III (MP3) carries at `sampleRate`, ascending. The
@@ -376,7 +379,17 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
   const int rate = options.sampleRate > 0 ? options.sampleRate : source.sample_rate;
   encoder->sample_rate = ChooseSampleRate(*codec, rate, options.sampleRate > 0);
   encoder->sample_fmt = ChooseSampleFormat(*codec, static_cast<AVSampleFormat>(source.format));
-  encoder->time_base = {1, encoder->sample_rate};
+  // Below 16,000 Hz MP3 is MPEG-2.5, a kind many players refuse: such sound goes up an octave.
+  if (codec->id == AV_CODEC_ID_MP3 && encoder->sample_rate < kLowestMp3SampleRate) {
+    const int asked = encoder->sample_rate;
+    while (encoder->sample_rate < kLowestMp3SampleRate &&
+           SupportsSampleRate(*codec, encoder->sample_rate * 2))
+      encoder->sample_rate *= 2;
+    if (options.sampleRate > 0)
+      PrintWarning("MP3 is not written below 16,000 Hz: the sound is written at " +
+                   std::to_string(encoder->sample_rate) + " Hz, not " + std::to_string(asked) +
+                   " Hz");
+  }
 
   std::int64_t bitRate = options.audioBitRate;
   if (bitRate <= 0) {
@@ -392,7 +405,6 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
       bitRate = stereo ? 192000 : 96000;
   }
   if (IsMpegAudio(codec->id)) {
-    const int sourceRate = encoder->sample_rate;
     // A chosen rate beyond what the sample rate carries: without -ar, the sample rate goes up
     // an octave at a time (22,050 Hz to 44,100 Hz) until it does.
     if (options.audioBitRate > 0 && options.sampleRate == 0)
@@ -411,8 +423,8 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
         *std::min_element(allowed.begin(), allowed.end(), [&](std::int64_t a, std::int64_t b) {
           return std::llabs(a - bitRate) < std::llabs(b - bitRate);
         });
-    if (encoder->sample_rate != sourceRate) encoder->time_base = {1, encoder->sample_rate};
   }
+  encoder->time_base = {1, encoder->sample_rate};
   encoder->bit_rate = bitRate;
   Open(*encoder, choice.format);
   return encoder;

@@ -91,7 +91,7 @@ FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
 }
 
 FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,
-                            std::int64_t firstSample) {
+                            std::int64_t firstSample, std::int64_t dropSamples) {
   char source[256];
   std::snprintf(source, sizeof source,
                 "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s", first.sample_rate,
@@ -104,7 +104,9 @@ FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& targe
                 ",aformat=sample_fmts=%s:sample_rates=%d:channel_layouts=%s",
                 firstSample, av_get_sample_fmt_name(target.sampleFormat), target.sampleRate,
                 LayoutName(*target.layout).c_str());
-  FilterGraph graph = Build("abuffer", source, "abuffersink", description);
+  std::string chain = description;
+  if (dropSamples > 0) chain += ",atrim=start_sample=" + std::to_string(dropSamples);
+  FilterGraph graph = Build("abuffer", source, "abuffersink", chain);
   if (target.frameSize > 0) av_buffersink_set_frame_size(graph.sink, target.frameSize);
   return graph;
 }

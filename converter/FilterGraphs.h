@@ -46,10 +46,11 @@ struct AudioFilterTarget {
 
 // Resamples and remixes, and keeps the sound continuous: gaps in the timestamps are filled
 // with silence and overlaps trimmed, so that the output's first sample has the timestamp
-// `firstSample` (in 1/target rate). The source takes frames like `first` with timestamps in
+// `firstSample` (in 1/target rate). Then the first `dropSamples` samples are left out, their
+// timestamps with them. The source takes frames like `first` with timestamps in
 // 1/first.sample_rate.
 FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,
-                            std::int64_t firstSample);
+                            std::int64_t firstSample, std::int64_t dropSamples);
 
 // Whether `frame` has the sample format, rate and layout of `first` (the source's settings).
 bool SameAudioFormat(const AVFrame& frame, const AVFrame& first);

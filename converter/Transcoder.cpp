@@ -41,6 +41,7 @@ Transcoder::Transcoder(InputFile& input, OutputFile& output, CodecContextPtr vid
   };
   setUp(video_, input.Video(), std::move(videoEncoder));
   setUp(audio_, input.Audio(), std::move(audioEncoder));
+  if (audio_ && !output.RecordsStartDelay()) audio_.startDelay = audio_.encoder->initial_padding;
 }
 
 void Transcoder::Run(StatusReporter& reporter) {
@@ -185,7 +186,13 @@ void Transcoder::Filter(Pipeline& pipeline, AVFrame* frame) {
       target.layout = &encoder.ch_layout;
       if (!(encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
         target.frameSize = encoder.frame_size;
-      pipeline.graph = BuildAudioGraph(*frame, target, pipeline.samplesOut);
+      // The first graph leaves out the start; after it, the sound's own timeline runs ahead
+      // of the encoder's by the samples left out.
+      if (!pipeline.graphInput)
+        pipeline.graph = BuildAudioGraph(*frame, target, 0, pipeline.startDelay);
+      else
+        pipeline.graph =
+            BuildAudioGraph(*frame, target, pipeline.samplesOut + pipeline.startDelay, 0);
       pipeline.graphInput = AllocFrame();
       pipeline.graphInput->format = frame->format;
       pipeline.graphInput->sample_rate = frame->sample_rate;
@@ -231,6 +238,7 @@ void Transcoder::DrainGraph(Pipeline& pipeline) {
     if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
     filtered_->pts = av_rescale_q(filtered_->pts, sinkTimeBase, encoder.time_base);
     if (IsAudio(encoder)) {
+      filtered_->pts -= pipeline.startDelay;
       pipeline.samplesOut += filtered_->nb_samples;
     } else {
       // The encoder chooses the picture types itself; the decoder's would force key frames.

@@ -78,7 +78,10 @@ class Transcoder {
     // (stream time base), and nextPts is where the next frame is expected.
     std::int64_t offset = 0;
     std::int64_t nextPts = AV_NOPTS_VALUE;
-    std::int64_t samplesOut = 0;         // audio samples handed to the encoder
+    std::int64_t samplesOut = 0;  // audio samples handed to the encoder
+    // Samples of the sound's start left out, where the container cannot say that the audio
+    // encoder's output begins with its delay: without them the sound starts with the picture.
+    std::int64_t startDelay = 0;
     std::int64_t framesIn = 0;           // frames from the decoder
     std::int64_t packets = 0;            // packets from the encoder
     AVRational nominalFrameRate{25, 1};  // for frames that do not tell their length

@@ -29,6 +29,39 @@ class DownloadsTest : public ConverterFixture {
     if (!std::regex_search(run.err, match, std::regex("PSNR .*average:([0-9.]+|inf)"))) return NAN;
     return match[1] == "inf" ? 100 : std::stod(match[1]);
   }
+
+  // Where the first picture brighter than mid-grey starts, and where the sound first reaches a
+  // quarter of full scale, in seconds from the output's start (pictures counted in order at
+  // `frameRate`, as players show an AVI); NAN when there is none.
+  struct FlashAndBeep {
+    double flash = NAN;
+    double beep = NAN;
+  };
+  static FlashAndBeep FindFlashAndBeep(const fs::path& file, double frameRate, int sampleRate) {
+    FlashAndBeep found;
+    const fs::path pictures = file.string() + ".gray";
+    const fs::path sound = file.string() + ".pcm";
+    RunProgram(
+        {"ffmpeg", "-v",  "error",    "-nostdin",        "-y",        "-i",          file.string(),
+         "-map",   "0:v", "-vf",      "scale=8:8",       "-fps_mode", "passthrough", "-pix_fmt",
+         "gray",   "-f",  "rawvideo", pictures.string(), "-map",      "0:a",         "-ac",
+         "1",      "-f",  "s16le",    sound.string()},
+        root_);
+    const std::string gray = ReadFile(pictures);
+    for (std::size_t frame = 0; frame * 64 < gray.size() && std::isnan(found.flash); ++frame)
+      if (static_cast<unsigned char>(gray[frame * 64 + 27]) > 128) found.flash = frame / frameRate;
+    const std::string pcm = ReadFile(sound);
+    for (std::size_t sample = 0; sample * 2 + 1 < pcm.size(); ++sample) {
+      const auto value =
+          static_cast<std::int16_t>(static_cast<unsigned char>(pcm[sample * 2]) |
+                                    static_cast<unsigned char>(pcm[sample * 2 + 1]) << 8);
+      if (std::abs(value) > 32768 / 4) {
+        found.beep = static_cast<double>(sample) / sampleRate;
+        break;
+      }
+    }
+    return found;
+  }
 };
 
 // Phone clips are stored sideways with a display matrix saying how to turn them. They come
@@ -94,5 +127,54 @@ TEST_F(DownloadsTest, PhoneClipsComeOutUpright) {
         "scale=" + std::to_string(c.width) + ":" + std::to_string(c.height) + ":flags=bicubic";
     // Upright it matches closely; turned any other way it would be far off (below 15 dB).
     EXPECT_GT(Psnr(output, upright, scale), 30);
+  }
+}
+
+// A flash and a beep made at the same instant (1 s in) stay together in the output, within
+// 10 ms, whatever the source's sample rate; sound below 16,000 Hz is written an octave up,
+// never as MPEG-2.5.
+TEST_F(DownloadsTest, SoundStartsWithThePicture) {
+  struct Case {
+    const char* name;
+    int sampleRate;
+    std::vector<std::string> codecs;
+    int writtenRate;
+  };
+  const Case cases[] = {
+      {"phone48k.mp4", 48000, {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}, 48000},
+      {"camera44k.avi", 44100, {"-c:v", "mjpeg", "-c:a", "pcm_s16le"}, 44100},
+      {"oldphone8k.mov", 8000, {"-c:v", "mpeg4", "-c:a", "pcm_s16le"}, 16000},
+      {"old11k.flv", 11025, {"-c:v", "flv1", "-c:a", "pcm_s16le"}, 22050},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path input = work_ / c.name;
+    std::vector<std::string> arguments = {
+        "-f",
+        "lavfi",
+        "-i",
+        "color=c=black:size=64x48:rate=25:duration=2,"
+        "drawbox=color=white:thickness=fill:enable='between(n,25,25)'",
+        "-f",
+        "lavfi",
+        "-i",
+        "aevalsrc='0.5*sin(2*PI*1000*t)*between(t,1,1.2)':sample_rate=" +
+            std::to_string(c.sampleRate) + ":duration=2"};
+    arguments.insert(arguments.end(), c.codecs.begin(), c.codecs.end());
+    MakeMedia(arguments, input);
+
+    const fs::path output = work_ / (std::string(c.name) + ".avi");
+    const RunResult run = ConvertOriginal(input, output);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Probe probe = ProbeFile(output);
+    const Fields* audio = probe.Stream("audio");
+    const Fields* video = probe.Stream("video");
+    ASSERT_TRUE(audio && video);
+    EXPECT_EQ(std::stoi(audio->at("sample_rate")), c.writtenRate);
+
+    const FlashAndBeep found =
+        FindFlashAndBeep(output, Number(*video, "avg_frame_rate"), c.writtenRate);
+    ASSERT_NEAR(found.flash, 1.0, 0.001);
+    EXPECT_NEAR(found.beep, found.flash, 0.010);
   }
 }
