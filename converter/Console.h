@@ -19,6 +19,9 @@ void PrintWarning(std::string_view text);  // "Warning: <text>"
 std::string DurationLine(std::int64_t durationMicroseconds, std::int64_t startMicroseconds,
                          std::int64_t bitRate);
 
+// "0:53", "4:00", "1:02:05": whole seconds, rounded.
+std::string ClockTime(std::int64_t microseconds);
+
 struct ConversionStatus {
   std::int64_t frames = 0;
   double quality = 0;  // quantiser of the last video packet

@@ -148,6 +148,13 @@ std::int64_t InputFile::StartTime() const {
   return format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
 }
 
+std::int64_t InputFile::StatedDuration() const {
+  if (format_->duration == AV_NOPTS_VALUE || format_->duration <= 0 ||
+      format_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+    return -1;
+  return format_->duration;
+}
+
 std::vector<std::string> InputFile::Summary() const {
   std::vector<std::string> lines;
   // No file name here: a name holding ", start" and a time would pass for the duration line.

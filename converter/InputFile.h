@@ -41,6 +41,9 @@ class InputFile {
 
   // Where the input's timeline starts, in microseconds (0 when unknown).
   std::int64_t StartTime() const;
+  // How long the input says it is, in microseconds; -1 when it does not say (a length the
+  // libraries only estimate from the file's size and bit rate is no statement).
+  std::int64_t StatedDuration() const;
 
   // The "Input #0" header, the duration line and one line per stream; no file names, which
   // the progress reader could take for the duration line.

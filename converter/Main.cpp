@@ -37,6 +37,15 @@ void CheckOutputPath(const Options& options) {
     throw UsageError(FileMessage(options.outputPath, "already exists (use -y to replace it)"));
 }
 
+// A download that stopped early converts only its start: the user is told how much of it.
+void CheckInputEnd(const InputFile& input, const Transcoder& transcoder) {
+  const std::int64_t stated = input.StatedDuration();
+  const std::int64_t missing = stated - transcoder.InputReached();
+  if (stated <= 0 || missing <= stated / 50 || missing <= AV_TIME_BASE) return;
+  PrintWarning("the input ends at " + ClockTime(transcoder.InputReached()) + " of its stated " +
+               ClockTime(stated));
+}
+
 void PrintOutputSummary(const OutputFile& output) {
   const AVFormatContext* format = output.Format();
   // Without the file name, like the input's header.
@@ -68,6 +77,7 @@ void Convert(const Options& options, const OutputChoice& choice) {
   transcoder.Run(reporter);
   output.Finish(options.overwrite);
   reporter.Finish(transcoder.Status());
+  CheckInputEnd(input, transcoder);
 }
 
 }  // namespace

@@ -95,8 +95,10 @@ void Transcoder::ReadAndDecode() {
         break;
       }
       for (Pipeline* pipeline : {&video_, &audio_})
-        if (*pipeline && packet->stream_index == pipeline->input->stream->index)
+        if (*pipeline && packet->stream_index == pipeline->input->stream->index) {
+          NotePacketEnd(*packet);
           running = Decode(*pipeline, packet.get());
+        }
       av_packet_unref(packet.get());
     }
     for (Pipeline* pipeline : {&video_, &audio_})
@@ -278,6 +280,16 @@ void Transcoder::Encode(Pipeline& pipeline, AVFrame* frame) {
     ++pipeline.packets;
     output_.WritePacket(encoded_.get());
   }
+}
+
+void Transcoder::NotePacketEnd(const AVPacket& packet) {
+  const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+  if (time == AV_NOPTS_VALUE) return;
+  const AVRational timeBase = input_.Format()->streams[packet.stream_index]->time_base;
+  const std::int64_t end =
+      av_rescale_q(time + std::max<std::int64_t>(packet.duration, 0), timeBase, AV_TIME_BASE_Q) -
+      input_.StartTime();
+  inputReached_ = std::max(inputReached_, end);
 }
 
 void Transcoder::Damaged() {

@@ -66,6 +66,8 @@ class Transcoder {
   // Throws ConversionError. Damaged input data is skipped with one warning.
   void Run(StatusReporter& reporter);
   ConversionStatus Status() const;
+  // How far into the input its packets reached, in microseconds from its start.
+  std::int64_t InputReached() const { return inputReached_; }
 
  private:
   struct Pipeline {
@@ -105,6 +107,7 @@ class Transcoder {
   void DrainGraph(Pipeline& pipeline);
   void Encode(Pipeline& pipeline, AVFrame* frame);
   void Damaged();
+  void NotePacketEnd(const AVPacket& packet);
 
   InputFile& input_;
   OutputFile& output_;
@@ -114,7 +117,8 @@ class Transcoder {
   std::exception_ptr decodingError_;
   FramePtr filtered_ = AllocFrame();
   PacketPtr encoded_ = AllocPacket();
-  bool warned_ = false;  // used by the decoding thread only
+  bool warned_ = false;            // used by the decoding thread only
+  std::int64_t inputReached_ = 0;  // written by the decoding thread until it is joined
   ConversionStatus status_;
 };
 

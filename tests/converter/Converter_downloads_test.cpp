@@ -3,6 +3,8 @@
 // in sync with the picture, downloads that end early, files without a picture, results too
 // large for home players and stated bit rates that do not hold.
 
+#include <cstring>
+
 #include "tests/converter/ConverterSupport.h"
 
 class DownloadsTest : public ConverterFixture {
@@ -176,5 +178,70 @@ TEST_F(DownloadsTest, SoundStartsWithThePicture) {
         FindFlashAndBeep(output, Number(*video, "avg_frame_rate"), c.writtenRate);
     ASSERT_NEAR(found.flash, 1.0, 0.001);
     EXPECT_NEAR(found.beep, found.flash, 0.010);
+  }
+}
+
+namespace {
+
+// Writes `value` over the number the FLV header's metadata holds under `key` (an AMF number:
+// the key, a type byte 0 and eight bytes, big-endian).
+bool PatchFlvNumber(std::string& data, const std::string& key, double value) {
+  const std::size_t at = data.find(key + std::string(1, '\0'));
+  if (at == std::string::npos) return false;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int i = 0; i < 8; ++i)
+    data[at + key.size() + 1 + i] = static_cast<char>(bits >> (56 - 8 * i));
+  return true;
+}
+
+}  // namespace
+
+// A download that stopped early converts what there is and says how much of the stated length
+// that was, in one warning line, still with success; hours are shown past an hour. A file a
+// little shorter than it says (under a second) passes quietly.
+TEST_F(DownloadsTest, AnInputThatEndsEarlySaysSo) {
+  const fs::path whole = work_ / "whole.flv";
+  MakeMedia({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=12", "-f", "lavfi", "-i",
+             "sine=sample_rate=22050:duration=12", "-c:v", "flv1", "-c:a", "libmp3lame"},
+            whole);
+  const std::string data = ReadFile(whole);
+  struct Case {
+    const char* name;
+    std::size_t keptBytes;  // of the whole file
+    double statedSeconds;   // written into the header; 0 keeps the tool's own
+    const char* warning;    // a pattern; "" for none
+  };
+  const Case cases[] = {
+      {"cut.flv", data.size() / 2, 0, "the input ends at 0:0[5-7] of its stated 0:12"},
+      {"long.flv", data.size(), 3725.4, "the input ends at 0:12 of its stated 1:02:05"},
+      {"slightly.flv", data.size(), 12.9, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string download = data.substr(0, c.keptBytes);
+    if (c.statedSeconds > 0) {
+      ASSERT_TRUE(PatchFlvNumber(download, "duration", c.statedSeconds));
+    }
+    const fs::path input = work_ / c.name;
+    std::ofstream(input, std::ios::binary) << download;
+
+    const fs::path output = work_ / (std::string(c.name) + ".avi");
+    const RunResult run = ConvertOriginal(input, output);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.err);
+    if (*c.warning) {
+      ASSERT_EQ(lines.size(), 1u) << run.err;
+      EXPECT_TRUE(
+          std::regex_match(lines[0], std::regex(std::string("Warning: ") + c.warning + "\r")))
+          << lines[0];
+      // The time named is the converted one.
+      std::smatch reached;
+      ASSERT_TRUE(std::regex_search(lines[0], reached, std::regex("at 0:(\\d\\d)")));
+      EXPECT_NEAR(Number(ProbeFile(output).format, "duration"), std::stod(reached[1]), 1);
+    } else {
+      EXPECT_TRUE(lines.empty()) << run.err;
+    }
+    ExpectDecodable(output);
   }
 }
