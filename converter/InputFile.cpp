@@ -144,6 +144,16 @@ InputStream InputFile::OpenBestStream(AVMediaType type) {
   return result;
 }
 
+bool InputFile::HasVideoStream() const {
+  for (unsigned i = 0; i < format_->nb_streams; ++i) {
+    const AVStream* stream = format_->streams[i];
+    if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+      return true;
+  }
+  return false;
+}
+
 std::int64_t InputFile::StartTime() const {
   return format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
 }

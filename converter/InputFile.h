@@ -39,6 +39,9 @@ class InputFile {
   // The next packet, as av_read_frame gives it (the first ones were read ahead).
   int ReadPacket(AVPacket* packet);
 
+  // Whether the input has a video stream at all, decodable or not; a cover picture is none.
+  bool HasVideoStream() const;
+
   // Where the input's timeline starts, in microseconds (0 when unknown).
   std::int64_t StartTime() const;
   // How long the input says it is, in microseconds; -1 when it does not say (a length the

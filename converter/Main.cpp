@@ -60,6 +60,12 @@ void PrintOutputSummary(const OutputFile& output) {
 void Convert(const Options& options, const OutputChoice& choice) {
   InputFile input(options.inputPath, choice.videoCodec != nullptr, choice.audioCodec != nullptr);
   for (const std::string& line : input.Summary()) PrintLine(line);
+  // A video file without a picture is no video: sound alone is written only where the format
+  // holds no video.
+  if (choice.videoCodec && !input.Video()) {
+    if (!input.HasVideoStream()) throw ConversionError("the input holds no video stream");
+    throw ConversionError(FileMessage(options.inputPath, "its video cannot be decoded"));
+  }
 
   CodecContextPtr videoEncoder;
   CodecContextPtr audioEncoder;

@@ -245,3 +245,32 @@ TEST_F(DownloadsTest, AnInputThatEndsEarlySaysSo) {
     ExpectDecodable(output);
   }
 }
+
+// Sound alone is no video: an AVI is refused with one exact line and nothing written, also when
+// the sound file carries a cover picture. Into a sound format the same files convert.
+TEST_F(DownloadsTest, AnInputWithoutPictureMakesNoAvi) {
+  const fs::path song = work_ / "song.m4a";
+  MakeMedia({"-f", "lavfi", "-i", "sine=duration=2", "-c:a", "aac"}, song);
+  const fs::path cover = work_ / "cover.png";
+  MakeMedia({"-f", "lavfi", "-i", "testsrc=size=64x64", "-frames:v", "1"}, cover);
+  const fs::path withCover = work_ / "with-cover.mp3";
+  MakeMedia({"-f", "lavfi", "-i", "sine=duration=2", "-i", cover.string(), "-map", "0", "-map", "1",
+             "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic"},
+            withCover);
+  ASSERT_NE(ProbeFile(withCover).Stream("video"), nullptr) << "the cover is a video stream";
+
+  for (const fs::path& input : {song, withCover}) {
+    SCOPED_TRACE(input.filename());
+    const fs::path folder = work_ / (input.filename().string() + ".out");
+    fs::create_directories(folder);
+    const RunResult refused = ConvertOriginal(input, folder / "song.avi");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "Error: the input holds no video stream\r\n");
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    const fs::path sound = folder / "song.mp3";
+    const RunResult converted = Convert({"-i", input.string(), "-y", sound.string()});
+    EXPECT_EQ(converted.exitCode, 0) << converted.err;
+    EXPECT_NE(ProbeFile(sound).Stream("audio"), nullptr);
+  }
+}
