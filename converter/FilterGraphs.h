@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "converter/FFmpegPtr.h"
 
@@ -35,6 +36,22 @@ struct VideoFilterTarget {
 // with timestamps in `timeBase`; the sink's time base is 1/rate.
 FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
                             const std::string& leadingFilters, const VideoFilterTarget& target);
+
+// How a video's fields are to be treated.
+enum class Fields {
+  kProgressive,      // pictures are whole: nothing to do
+  kFlaggedPerFrame,  // each picture says whether it is interlaced, and its field order
+  kTopFirst,         // every picture is interlaced, top field first
+  kBottomFirst,      // every picture is interlaced, bottom field first
+};
+
+// The deinterlacing filter for `fields` (motion-adaptive, one frame out per frame in), ending
+// in a comma; "" for progressive pictures.
+std::string DeinterlaceFilter(Fields fields);
+
+// Runs field detection over `frames` (timestamps in `timeBase`): interlaced top or bottom
+// first when most pictures whose kind it can tell are interlaced, else progressive.
+Fields DetectFields(const std::vector<FramePtr>& frames, AVRational timeBase);
 
 // What the audio encoder takes.
 struct AudioFilterTarget {

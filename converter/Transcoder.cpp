@@ -175,51 +175,100 @@ void Transcoder::PlaceOnTimeline(Pipeline& pipeline, AVFrame& frame) {
 void Transcoder::Filter(Pipeline& pipeline, AVFrame* frame) {
   AVCodecContext& encoder = *pipeline.encoder;
   const bool audio = IsAudio(encoder);
-  if (audio && pipeline.graph && !SameAudioFormat(*frame, *pipeline.graphInput)) {
+  if (!audio) {
+    FilterVideo(pipeline, frame);
+    return;
+  }
+  if (pipeline.graph && !SameAudioFormat(*frame, *pipeline.graphInput)) {
     // The sound's format changed within the stream: finish the old graph, start a new one.
     CloseGraph(pipeline);
     pipeline.graph = {};
   }
   if (!pipeline.graph) {
-    if (audio) {
-      AudioFilterTarget target;
-      target.sampleRate = encoder.sample_rate;
-      target.sampleFormat = encoder.sample_fmt;
-      target.layout = &encoder.ch_layout;
-      if (!(encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
-        target.frameSize = encoder.frame_size;
-      // The first graph leaves out the start; after it, the sound's own timeline runs ahead
-      // of the encoder's by the samples left out.
-      if (!pipeline.graphInput)
-        pipeline.graph = BuildAudioGraph(*frame, target, 0, pipeline.startDelay);
-      else
-        pipeline.graph =
-            BuildAudioGraph(*frame, target, pipeline.samplesOut + pipeline.startDelay, 0);
-      pipeline.graphInput = AllocFrame();
-      pipeline.graphInput->format = frame->format;
-      pipeline.graphInput->sample_rate = frame->sample_rate;
-      if (av_channel_layout_copy(&pipeline.graphInput->ch_layout, &frame->ch_layout) < 0)
-        throw std::bad_alloc();
-    } else {
-      VideoFilterTarget target;
-      target.width = encoder.width;
-      target.height = encoder.height;
-      target.pixelFormat = encoder.pix_fmt;
-      target.frameRate = encoder.framerate;
-      pipeline.graph = BuildVideoGraph(*frame, pipeline.input->stream->time_base,
-                                       UprightFilters(input_.VideoOrientation()), target);
-    }
+    AudioFilterTarget target;
+    target.sampleRate = encoder.sample_rate;
+    target.sampleFormat = encoder.sample_fmt;
+    target.layout = &encoder.ch_layout;
+    if (!(encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
+      target.frameSize = encoder.frame_size;
+    // The first graph leaves out the start; after it, the sound's own timeline runs ahead
+    // of the encoder's by the samples left out.
+    if (!pipeline.graphInput)
+      pipeline.graph = BuildAudioGraph(*frame, target, 0, pipeline.startDelay);
+    else
+      pipeline.graph =
+          BuildAudioGraph(*frame, target, pipeline.samplesOut + pipeline.startDelay, 0);
+    pipeline.graphInput = AllocFrame();
+    pipeline.graphInput->format = frame->format;
+    pipeline.graphInput->sample_rate = frame->sample_rate;
+    if (av_channel_layout_copy(&pipeline.graphInput->ch_layout, &frame->ch_layout) < 0)
+      throw std::bad_alloc();
   }
-  if (audio)
-    frame->pts =
-        av_rescale_q(frame->pts, pipeline.input->stream->time_base, {1, frame->sample_rate});
+  frame->pts = av_rescale_q(frame->pts, pipeline.input->stream->time_base, {1, frame->sample_rate});
   // The source takes over the frame's buffers and leaves the frame empty.
   const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, frame, 0);
   if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
   DrainGraph(pipeline);
 }
 
+void Transcoder::FilterVideo(Pipeline& pipeline, AVFrame* frame) {
+  if (!pipeline.graph) {
+    FramePtr held = AllocFrame();
+    av_frame_move_ref(held.get(), frame);
+    pipeline.held.push_back(std::move(held));
+    StartVideoGraph(pipeline, false);
+    return;
+  }
+  // The source takes over the frame's buffers and leaves the frame empty.
+  const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, frame, 0);
+  if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
+  DrainGraph(pipeline);
+}
+
+bool Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
+  // About a second of pictures tells field detection enough.
+  constexpr std::size_t kFramesToDetect = 24;
+  const AVRational timeBase = pipeline.input->stream->time_base;
+  Fields fields = Fields::kProgressive;
+  switch (pipeline.input->stream->codecpar->field_order) {
+    case AV_FIELD_TT:
+    case AV_FIELD_BT:  // displayed top field first
+      fields = Fields::kTopFirst;
+      break;
+    case AV_FIELD_BB:
+    case AV_FIELD_TB:
+      fields = Fields::kBottomFirst;
+      break;
+    default:
+      break;
+  }
+  // Pictures that say they are interlaced are trusted one by one.
+  if (pipeline.held.back()->interlaced_frame) {
+    fields = Fields::kFlaggedPerFrame;
+  } else if (fields == Fields::kProgressive) {
+    if (pipeline.held.size() < kFramesToDetect && !atEnd) return false;
+    fields = DetectFields(pipeline.held, timeBase);
+  }
+
+  VideoFilterTarget target;
+  target.width = pipeline.encoder->width;
+  target.height = pipeline.encoder->height;
+  target.pixelFormat = pipeline.encoder->pix_fmt;
+  target.frameRate = pipeline.encoder->framerate;
+  pipeline.graph = BuildVideoGraph(
+      *pipeline.held.front(), timeBase,
+      DeinterlaceFilter(fields) + UprightFilters(input_.VideoOrientation()), target);
+  for (FramePtr& held : pipeline.held) {
+    const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, held.get(), 0);
+    if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
+    DrainGraph(pipeline);
+  }
+  pipeline.held.clear();
+  return true;
+}
+
 void Transcoder::CloseGraph(Pipeline& pipeline) {
+  if (!pipeline.graph && !pipeline.held.empty()) StartVideoGraph(pipeline, true);
   if (!pipeline.graph) return;
   std::int64_t end = pipeline.nextPts;
   if (IsAudio(*pipeline.encoder))

@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 #include "converter/Console.h"
 #include "converter/FFmpegPtr.h"
@@ -87,6 +88,8 @@ class Transcoder {
     std::int64_t framesIn = 0;           // frames from the decoder
     std::int64_t packets = 0;            // packets from the encoder
     AVRational nominalFrameRate{25, 1};  // for frames that do not tell their length
+    // Video: the first frames, held until they tell whether the pictures are interlaced.
+    std::vector<FramePtr> held;
 
     explicit operator bool() const { return encoder != nullptr; }
   };
@@ -103,6 +106,11 @@ class Transcoder {
   bool Decode(Pipeline& pipeline, const AVPacket* packet);
   void PlaceOnTimeline(Pipeline& pipeline, AVFrame& frame);
   void Filter(Pipeline& pipeline, AVFrame* frame);
+  void FilterVideo(Pipeline& pipeline, AVFrame* frame);
+  // Builds the video graph once the held frames tell how to treat the fields (at the end of
+  // the stream, `atEnd`, with the frames there are) and runs them through it. False while
+  // more frames are needed.
+  bool StartVideoGraph(Pipeline& pipeline, bool atEnd);
   void CloseGraph(Pipeline& pipeline);
   void DrainGraph(Pipeline& pipeline);
   void Encode(Pipeline& pipeline, AVFrame* frame);

@@ -3,6 +3,7 @@
 // in sync with the picture, downloads that end early, files without a picture, results too
 // large for home players and stated bit rates that do not hold.
 
+#include <array>
 #include <cstring>
 
 #include "tests/converter/ConverterSupport.h"
@@ -272,5 +273,72 @@ TEST_F(DownloadsTest, AnInputWithoutPictureMakesNoAvi) {
     const RunResult converted = Convert({"-i", input.string(), "-y", sound.string()});
     EXPECT_EQ(converted.exitCode, 0) << converted.err;
     EXPECT_NE(ProbeFile(sound).Stream("audio"), nullptr);
+  }
+}
+
+// Interlaced video is deinterlaced, one picture per picture: broadcast H.264 that says it is
+// interlaced, and woven fields coded as whole pictures, which field detection finds. Field
+// detection then finds the output progressive. A progressive source is left alone: detection
+// reads the output as it reads the source (its sharp moving pattern passes for combs at the
+// ffmpeg tool's threshold, which deinterlacing would have removed).
+TEST_F(DownloadsTest, InterlacedVideoIsDeinterlaced) {
+  struct Case {
+    const char* name;
+    std::string source;  // a lavfi source, at twice the rate for interlaced clips
+    std::vector<std::string> codecs;
+    bool interlaced;
+  };
+  const std::string weave = "tinterlace=mode=interleave_top,setfield=tff";
+  const Case cases[] = {
+      {"broadcast1080i.ts",
+       "testsrc2=size=1920x1080:rate=50:duration=1",
+       {"-vf", weave, "-c:v", "libx264", "-preset", "ultrafast", "-flags", "+ildct+ilme",
+        "-x264-params", "tff=1", "-f", "mpegts"},
+       true},
+      {"woven576.avi",
+       "testsrc2=size=720x576:rate=50:duration=2",
+       {"-vf", weave, "-c:v", "mpeg4", "-q:v", "2"},
+       true},
+      {"progressive576.avi",
+       "testsrc2=size=720x576:rate=25:duration=2",
+       {"-c:v", "mpeg4", "-q:v", "2"},
+       false},
+  };
+  // Frames idet finds top first, bottom first and progressive.
+  const auto detect = [&](const fs::path& file) {
+    const RunResult run = RunProgram(
+        {"ffmpeg", "-nostdin", "-i", file.string(), "-vf", "idet", "-f", "null", "-"}, root_);
+    std::smatch counts;
+    EXPECT_TRUE(std::regex_search(
+        run.err, counts,
+        std::regex("Multi frame detection: TFF: *(\\d+) BFF: *(\\d+) Progressive: *(\\d+)")))
+        << run.err;
+    return std::array<int, 3>{std::stoi(counts[1]), std::stoi(counts[2]), std::stoi(counts[3])};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path input = work_ / c.name;
+    std::vector<std::string> arguments = {"-f", "lavfi", "-i", c.source};
+    arguments.insert(arguments.end(), c.codecs.begin(), c.codecs.end());
+    MakeMedia(arguments, input);
+    const std::array<int, 3> before = detect(input);
+
+    const fs::path output = work_ / (std::string(c.name) + ".avi");
+    const RunResult run = ConvertOriginal(input, output);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Probe probe = ProbeFile(output);
+    const Fields* video = probe.Stream("video");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->at("avg_frame_rate"), "25/1");
+    const int frames = std::stoi(video->at("nb_frames"));
+    EXPECT_EQ(frames, before[0] + before[1] + before[2]);
+    const std::array<int, 3> after = detect(output);
+    if (c.interlaced) {
+      ASSERT_GT(before[0], frames * 3 / 4) << "the source is not interlaced top first";
+      EXPECT_GT(after[2], frames * 4 / 5);
+    } else {
+      EXPECT_NEAR(after[0], before[0], 2);
+      EXPECT_NEAR(after[2], before[2], 2);
+    }
   }
 }
