@@ -27,6 +27,8 @@ void PrintWarning(std::string_view text) {
   Write("Warning: " + std::string(text) + "\r\n", stderr);
 }
 
+void PrintNote(std::string_view text) { Write("Note: " + std::string(text) + "\r\n", stderr); }
+
 std::string DurationLine(std::int64_t durationMicroseconds, std::int64_t startMicroseconds,
                          std::int64_t bitRate) {
   char duration[32] = "N/A";

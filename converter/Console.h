@@ -13,6 +13,7 @@ namespace converter {
 void PrintLine(std::string_view text);
 void PrintError(std::string_view text);    // "Error: <text>"
 void PrintWarning(std::string_view text);  // "Warning: <text>"
+void PrintNote(std::string_view text);     // "Note: <text>", on standard error too
 
 // "  Duration: 00:03:25.50, start: 0.000000, bitrate: 305 kb/s"; durations and times are in
 // microseconds, "N/A" for values below zero (unknown).

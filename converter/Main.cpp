@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/Console.h"
@@ -46,6 +48,36 @@ void CheckInputEnd(const InputFile& input, const Transcoder& transcoder) {
                ClockTime(stated));
 }
 
+// The home DVD players that AVI files are made for take at most PAL's frame size, 30 pictures
+// a second and about 4 Mb/s of video. A result beyond them is named: the size and rate always,
+// the video's average bit rate when it is what is too high.
+void CheckPlayerLimits(const OutputFile& output, std::int64_t videoBitRate) {
+  constexpr int kMaxWidth = 720;
+  constexpr int kMaxHeight = 576;
+  constexpr AVRational kMaxFrameRate{30, 1};
+  constexpr std::int64_t kMaxBitRate = 4000000;
+  const AVFormatContext* format = output.Format();
+  if (std::string_view(format->oformat->name) != "avi") return;
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVStream* stream = format->streams[i];
+    const AVCodecParameters& video = *stream->codecpar;
+    if (video.codec_type != AVMEDIA_TYPE_VIDEO) continue;
+    const bool tooLarge = video.width > kMaxWidth || video.height > kMaxHeight;
+    const bool tooFast = av_cmp_q(stream->avg_frame_rate, kMaxFrameRate) > 0;
+    const bool tooDense = videoBitRate > kMaxBitRate;
+    if (!tooLarge && !tooFast && !tooDense) return;
+    char what[96];
+    std::snprintf(what, sizeof what, "%dx%d at %.4g fps", video.width, video.height,
+                  av_q2d(stream->avg_frame_rate));
+    std::string text = what;
+    if (tooDense) text += " at " + std::to_string((videoBitRate + 500) / 1000) + " kb/s";
+    PrintNote(text +
+              " is larger than DVD players accept (720x576 at 30 fps, 4 Mb/s); choose Custom "
+              "settings for them");
+    return;
+  }
+}
+
 void PrintOutputSummary(const OutputFile& output) {
   const AVFormatContext* format = output.Format();
   // Without the file name, like the input's header.
@@ -84,6 +116,7 @@ void Convert(const Options& options, const OutputChoice& choice) {
   output.Finish(options.overwrite);
   reporter.Finish(transcoder.Status());
   CheckInputEnd(input, transcoder);
+  CheckPlayerLimits(output, transcoder.VideoBitRate());
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ void Transcoder::ReadAndDecode() {
   decoded_.Close();
 }
 
+std::int64_t Transcoder::VideoBitRate() const {
+  if (!video_ || video_.packets == 0) return 0;
+  const double seconds = video_.packets / av_q2d(video_.encoder->framerate);
+  return static_cast<std::int64_t>(video_.bytes * 8 / seconds);
+}
+
 ConversionStatus Transcoder::Status() const {
   ConversionStatus status = status_;
   status.bytes = output_.BytesWritten();
@@ -327,6 +333,7 @@ void Transcoder::Encode(Pipeline& pipeline, AVFrame* frame) {
     encoded_->stream_index = pipeline.output->index;
     av_packet_rescale_ts(encoded_.get(), encoder->time_base, pipeline.output->time_base);
     ++pipeline.packets;
+    pipeline.bytes += encoded_->size;
     output_.WritePacket(encoded_.get());
   }
 }

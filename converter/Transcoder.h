@@ -67,6 +67,8 @@ class Transcoder {
   // Throws ConversionError. Damaged input data is skipped with one warning.
   void Run(StatusReporter& reporter);
   ConversionStatus Status() const;
+  // The average bit rate of the video written, in bits per second; 0 without video.
+  std::int64_t VideoBitRate() const;
   // How far into the input its packets reached, in microseconds from its start.
   std::int64_t InputReached() const { return inputReached_; }
 
@@ -87,6 +89,7 @@ class Transcoder {
     std::int64_t startDelay = 0;
     std::int64_t framesIn = 0;           // frames from the decoder
     std::int64_t packets = 0;            // packets from the encoder
+    std::int64_t bytes = 0;              // in those packets
     AVRational nominalFrameRate{25, 1};  // for frames that do not tell their length
     // Video: the first frames, held until they tell whether the pictures are interlaced.
     std::vector<FramePtr> held;

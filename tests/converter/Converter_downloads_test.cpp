@@ -342,3 +342,49 @@ TEST_F(DownloadsTest, InterlacedVideoIsDeinterlaced) {
     }
   }
 }
+
+// An AVI beyond what home DVD players take (720x576, 30 fps, 4 Mb/s of video) is named in one
+// note: its size and rate, and its average video bit rate when that is too high. Results
+// within the limits, "Custom" ones among them, get no note.
+TEST_F(DownloadsTest, ResultsTooLargeForDvdPlayersAreNamed) {
+  const std::string tail =
+      " is larger than DVD players accept \\(720x576 at 30 fps, 4 Mb/s\\); choose Custom "
+      "settings for them\r";
+  struct Case {
+    const char* name;
+    std::string source;  // a lavfi source; "" for the clip made before
+    std::string videoRate;
+    std::vector<std::string> slots;  // after the format slot
+    std::string note;                // a pattern; "" for none
+  };
+  const Case cases[] = {
+      {"hd.mp4", "testsrc2=size=1280x720:rate=25:duration=1", "1000k", {}, "1280x720 at 25 fps"},
+      {"small.mp4", "testsrc2=size=640x360:rate=25:duration=1", "1000k", {}, ""},
+      {"fast.mp4", "testsrc2=size=640x360:rate=60:duration=1", "1000k", {}, "640x360 at 60 fps"},
+      {"dense.mp4",
+       "testsrc2=size=640x360:rate=30000/1001:duration=1,noise=alls=60:allf=t",
+       "8000k",
+       {},
+       "640x360 at 29.97 fps at \\d{4,5} kb/s"},
+      {"hd.mp4", "", "", {"-s 720x576", "-r 25", "-b 1500k"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.slots.empty() ? "" : " custom"));
+    const fs::path input = work_ / c.name;
+    if (!c.source.empty())
+      MakeMedia({"-f", "lavfi", "-i", c.source, "-c:v", "libx264", "-preset", "ultrafast", "-b:v",
+                 c.videoRate},
+                input);
+    std::vector<std::string> slots = {"-f avi -vcodec mpeg4", "", "", "", "", "", ""};
+    for (std::size_t i = 0; i < c.slots.size(); ++i) slots[i + 1] = c.slots[i];
+    const RunResult run = ConvertLikeWorker(input, slots, work_ / "out.avi");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.err);
+    if (c.note.empty()) {
+      EXPECT_TRUE(lines.empty()) << run.err;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("Note: " + c.note + tail))) << lines[0];
+  }
+}
