@@ -154,9 +154,9 @@ void ChooseLayout(const AVCodec& codec, int wanted, bool fromOptions, AVChannelL
   if (av_channel_layout_copy(&layout, best) < 0) throw std::bad_alloc();
 }
 
-// The source's video bit rate: the stream's own, else what the container's rate leaves after
-// the other streams; 0 when unknown.
-std::int64_t SourceVideoBitRate(const AVFormatContext& input, const AVStream& video) {
+// The video bit rate the source states: the stream's own, else what the container's rate
+// leaves after the other streams; 0 when unknown.
+std::int64_t StatedVideoBitRate(const AVFormatContext& input, const AVStream& video) {
   if (const std::int64_t own = KnownBitRate(*video.codecpar); own > 0) return own;
   std::int64_t rest = input.bit_rate;
   for (unsigned i = 0; i < input.nb_streams && rest > 0; ++i) {
@@ -168,6 +168,16 @@ std::int64_t SourceVideoBitRate(const AVFormatContext& input, const AVStream& vi
     rest -= otherRate;
   }
   return std::max<std::int64_t>(rest, 0);
+}
+
+// The source's video bit rate: the stated one when the measured one agrees with it within a
+// factor of two (headers may state anything), else the measured one; 0 when neither is known.
+std::int64_t SourceVideoBitRate(const InputFile& input) {
+  const std::int64_t stated = StatedVideoBitRate(*input.Format(), *input.Video().stream);
+  const std::int64_t measured = input.MeasuredVideoBitRate();
+  if (measured <= 0) return stated;
+  if (stated > 0 && stated <= 2 * measured && measured <= 2 * stated) return stated;
+  return measured;
 }
 
 CodecContextPtr AllocEncoder(const AVCodec* codec) {
@@ -305,9 +315,10 @@ OutputChoice ChooseOutput(const Options& options) {
 }
 
 CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
-                                 const AVFormatContext& input, const AVStream& stream,
-                                 AVRational originalRate, const Orientation& orientation) {
+                                 const InputFile& input) {
+  const AVStream& stream = *input.Video().stream;
   const AVCodecParameters& source = *stream.codecpar;
+  const Orientation orientation = input.VideoOrientation();
   // The picture as it is shown: a quarter turn swaps its sides and the shape of its pixels.
   const int uprightWidth = orientation.UprightWidth(source.width, source.height);
   const int uprightHeight = orientation.UprightHeight(source.width, source.height);
@@ -329,7 +340,7 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
     codec = EncoderFor(AV_CODEC_ID_MPEG4);
 
   const AVRational rate =
-      FitFrameRate(*codec, options.frameRate.num > 0 ? options.frameRate : originalRate);
+      FitFrameRate(*codec, options.frameRate.num > 0 ? options.frameRate : input.VideoFrameRate());
 
   CodecContextPtr encoder = AllocEncoder(codec);
   // Decoding runs on a thread of its own beside the encoding. Where it is the heavier side,
@@ -351,7 +362,7 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
               static_cast<std::int64_t>(uprightAspect.den) * width * uprightHeight, 255);
 
   const std::int64_t bitRate =
-      options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input, stream);
+      options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input);
   if (bitRate > 0) {
     encoder->bit_rate = bitRate;
     // The library's default tolerance (4 Mbit) lets one-pass MPEG-4 overshoot by half and

@@ -27,12 +27,16 @@ class InputFile {
   const std::string& Path() const { return path_; }
   AVFormatContext* Format() const { return format_.get(); }
   InputStream& Video() { return video_; }
+  const InputStream& Video() const { return video_; }
   InputStream& Audio() { return audio_; }
 
   // The video's own frame rate, to keep when no -r is given: the stream's when it is
   // believable, else the common rate nearest to what the first seconds of its timestamps
   // show (at most 60), else 25.
   AVRational VideoFrameRate() const { return videoFrameRate_; }
+  // The video's bit rate as its first seconds of packets show it, else as the file's size and
+  // stated length less the other streams' stated rates show it; 0 when neither tells.
+  std::int64_t MeasuredVideoBitRate() const;
   // How the video's pictures are turned to be shown upright.
   Orientation VideoOrientation() const { return videoOrientation_; }
 
@@ -55,7 +59,7 @@ class InputFile {
  private:
   InputStream OpenBestStream(AVMediaType type);
   // Reads the first seconds of packets ahead and measures the video's frame rate from them;
-  // {0, 1} when they do not tell it.
+  // {0, 1} when they do not tell it. Measures the video's bit rate from them on the way.
   AVRational MeasureFrameRate();
 
   std::string path_;
@@ -63,6 +67,7 @@ class InputFile {
   InputStream video_;
   InputStream audio_;
   AVRational videoFrameRate_{25, 1};
+  std::int64_t videoBitRateFromPackets_ = 0;
   Orientation videoOrientation_;
   std::deque<PacketPtr> readAhead_;
   int readAheadEnd_ = 0;  // what av_read_frame said when reading ahead stopped, if < 0

@@ -101,9 +101,7 @@ void Convert(const Options& options, const OutputChoice& choice) {
 
   CodecContextPtr videoEncoder;
   CodecContextPtr audioEncoder;
-  if (input.Video())
-    videoEncoder = OpenVideoEncoder(choice, options, *input.Format(), *input.Video().stream,
-                                    input.VideoFrameRate(), input.VideoOrientation());
+  if (input.Video()) videoEncoder = OpenVideoEncoder(choice, options, input);
   if (input.Audio()) audioEncoder = OpenAudioEncoder(choice, options, *input.Audio().stream);
 
   OutputFile output(options.outputPath, choice.format);

@@ -388,3 +388,55 @@ TEST_F(DownloadsTest, ResultsTooLargeForDvdPlayersAreNamed) {
     EXPECT_TRUE(std::regex_match(lines[0], std::regex("Note: " + c.note + tail))) << lines[0];
   }
 }
+
+// "Original" keeps the source's video bit rate as its header states it only when its packets
+// bear that out within a factor of two. The ffmpeg tool's FLV header states its encoder's
+// default, 200 kb/s, whatever the packets hold; a header patched to 1.5 times the real rate
+// is believed.
+TEST_F(DownloadsTest, AStatedBitRateIsCheckedAgainstThePackets) {
+  // Bits per second in the video packets, over the file's duration.
+  const auto videoBitRate = [&](const fs::path& file) {
+    const RunResult run =
+        RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                    "packet=size:format=duration", "-of", "compact", file.string()},
+                   root_);
+    double bytes = 0;
+    double seconds = NAN;
+    for (const std::string& line : Lines(run.out)) {
+      if (line.rfind("packet|size=", 0) == 0) bytes += std::stod(line.substr(12));
+      if (line.rfind("format|duration=", 0) == 0) seconds = std::stod(line.substr(16));
+    }
+    return bytes * 8 / seconds;
+  };
+  const fs::path source = work_ / "source.flv";
+  MakeMedia({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=3,noise=alls=12:allf=t",
+             "-c:v", "flv1", "-q:v", "5"},
+            source);
+  const double real = videoBitRate(source);
+  ASSERT_GT(real, 1e6) << "the packets should run at Mb/s";
+  const std::string data = ReadFile(source);
+
+  struct Case {
+    const char* name;
+    double stated;    // b/s written into the header; 0 keeps the tool's 200 kb/s
+    double expected;  // b/s of the result
+  };
+  const Case cases[] = {
+      {"understated.flv", 0, real},
+      {"overstated.flv", real * 1.5, real * 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string download = data;
+    if (c.stated > 0) {
+      // The header keeps kilobits of 1,024 bits.
+      ASSERT_TRUE(PatchFlvNumber(download, "videodatarate", c.stated / 1024));
+    }
+    const fs::path input = work_ / c.name;
+    std::ofstream(input, std::ios::binary) << download;
+    const fs::path output = work_ / (std::string(c.name) + ".avi");
+    const RunResult run = ConvertOriginal(input, output);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NEAR(videoBitRate(output), c.expected, c.expected * 0.15);
+  }
+}
