@@ -5,7 +5,6 @@
 #include "converter/FFmpegPtr.h"
 #include "converter/InputFile.h"
 #include "converter/Options.h"
-#include "converter/Orientation.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>

@@ -50,7 +50,8 @@ enum class Fields {
 std::string DeinterlaceFilter(Fields fields);
 
 // Runs field detection over `frames` (timestamps in `timeBase`): interlaced top or bottom
-// first when most pictures whose kind it can tell are interlaced, else progressive.
+// first when at least four pictures, and twice as many as look progressive, look interlaced;
+// else progressive.
 Fields DetectFields(const std::vector<FramePtr>& frames, AVRational timeBase);
 
 // What the audio encoder takes.
@@ -63,8 +64,8 @@ struct AudioFilterTarget {
 
 // Resamples and remixes, and keeps the sound continuous: gaps in the timestamps are filled
 // with silence and overlaps trimmed, so that the output's first sample has the timestamp
-// `firstSample` (in 1/target rate). Then the first `dropSamples` samples are left out, their
-// timestamps with them. The source takes frames like `first` with timestamps in
+// `firstSample` (in 1/target rate). Then the first `dropSamples` samples are left out; the
+// others keep their timestamps. The source takes frames like `first` with timestamps in
 // 1/first.sample_rate.
 FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,
                             std::int64_t firstSample, std::int64_t dropSamples);

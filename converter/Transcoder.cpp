@@ -231,7 +231,7 @@ void Transcoder::FilterVideo(Pipeline& pipeline, AVFrame* frame) {
   DrainGraph(pipeline);
 }
 
-bool Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
+void Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
   // About a second of pictures tells field detection enough.
   constexpr std::size_t kFramesToDetect = 24;
   const AVRational timeBase = pipeline.input->stream->time_base;
@@ -252,9 +252,13 @@ bool Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
   if (pipeline.held.back()->interlaced_frame) {
     fields = Fields::kFlaggedPerFrame;
   } else if (fields == Fields::kProgressive) {
-    if (pipeline.held.size() < kFramesToDetect && !atEnd) return false;
+    if (pipeline.held.size() < kFramesToDetect && !atEnd) return;
     fields = DetectFields(pipeline.held, timeBase);
   }
+  // The deinterlacer takes pictures of at least 4 lines and 3 columns; smaller ones have
+  // nothing to blend.
+  const AVFrame& first = *pipeline.held.front();
+  if (first.height < 4 || first.width < 3) fields = Fields::kProgressive;
 
   VideoFilterTarget target;
   target.width = pipeline.encoder->width;
@@ -262,15 +266,14 @@ bool Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
   target.pixelFormat = pipeline.encoder->pix_fmt;
   target.frameRate = pipeline.encoder->framerate;
   pipeline.graph = BuildVideoGraph(
-      *pipeline.held.front(), timeBase,
-      DeinterlaceFilter(fields) + UprightFilters(input_.VideoOrientation()), target);
+      first, timeBase, DeinterlaceFilter(fields) + UprightFilters(input_.VideoOrientation()),
+      target);
   for (FramePtr& held : pipeline.held) {
     const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, held.get(), 0);
     if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
     DrainGraph(pipeline);
   }
   pipeline.held.clear();
-  return true;
 }
 
 void Transcoder::CloseGraph(Pipeline& pipeline) {

@@ -111,9 +111,9 @@ class Transcoder {
   void Filter(Pipeline& pipeline, AVFrame* frame);
   void FilterVideo(Pipeline& pipeline, AVFrame* frame);
   // Builds the video graph once the held frames tell how to treat the fields (at the end of
-  // the stream, `atEnd`, with the frames there are) and runs them through it. False while
-  // more frames are needed.
-  bool StartVideoGraph(Pipeline& pipeline, bool atEnd);
+  // the stream, `atEnd`, with the frames there are) and runs them through it; until then it
+  // leaves them held.
+  void StartVideoGraph(Pipeline& pipeline, bool atEnd);
   void CloseGraph(Pipeline& pipeline);
   void DrainGraph(Pipeline& pipeline);
   void Encode(Pipeline& pipeline, AVFrame* frame);
