@@ -4,10 +4,12 @@
 # its source, measured by the ffmpeg tool's psnr filter. The clips: 720p and 360p downloads,
 # a 1080i broadcast clip (both deinterlace it with bwdif) and a phone clip stored sideways
 # (both turn it upright: the tool does so by default).
-#   converter_bench.sh PATH/TO/RIVe10141.exe [ROUNDS]
+#   converter_bench.sh PATH/TO/RIVe10141.exe [ROUNDS [CLIP...]]
+# CLIP (720p, 360p, 1080i, phone) runs only the jobs of those clips.
 set -euo pipefail
 
 rounds=${2:-3}
+wanted=" ${*:3} "
 work=$(mktemp -d /tmp/qm-bench-converter-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 # Run from a copy under another name: closing the main window (and tests doing the same) ends
@@ -68,10 +70,11 @@ make_phone() {  # name
   ffmpeg -v error -y -i "$work/sideways.mp4" -c copy -metadata:s:v rotate=270 "$work/$1"
 }
 
-make_source src720.mp4 1280x720
-make_source src360.mp4 640x360
-make_interlaced src1080i.ts
-make_phone srcphone.mp4
+chosen() { [[ $wanted == "  " || $wanted == *" $1 "* ]]; }
+if chosen 720p; then make_source src720.mp4 1280x720; fi
+if chosen 360p; then make_source src360.mp4 640x360; fi
+if chosen 1080i; then make_interlaced src1080i.ts; fi
+if chosen phone; then make_phone srcphone.mp4; fi
 
 printf '%-6s %-9s %9s %9s %7s %10s %10s %8s %9s %9s\n' clip bitrate ours_s tool_s ratio ours_dB \
   tool_dB delta_dB ours_kbps tool_kbps
@@ -88,6 +91,7 @@ jobs=(
 )
 for job in "${jobs[@]}"; do
   read -r clip file rate filters <<< "$job"
+  chosen "$clip" || continue
   source="$work/$file"
   tool_filters=()
   [[ $filters != - ]] && tool_filters=(-vf "$filters")
@@ -115,6 +119,8 @@ for job in "${jobs[@]}"; do
     total_tool=$(calc "$total_tool + $tool")
   fi
 done
-printf 'overall wall-time ratio of the 720p and 360p jobs (ours / tool): %.3f  (goal <= 0.90)\n' \
-  "$(calc "$total_ours / $total_tool")"
+if [[ $total_tool != 0 ]]; then
+  printf 'overall wall-time ratio of the 720p and 360p jobs (ours / tool): %.3f  (goal <= 0.90)\n' \
+    "$(calc "$total_ours / $total_tool")"
+fi
 printf 'goals: 1080i and phone ratio <= 1.0 each; PSNR within 0.3 dB of the tool\n'
