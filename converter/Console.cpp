@@ -1,5 +1,6 @@
 #include "converter/Console.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,8 @@ void PrintWarning(std::string_view text) {
   Write("Warning: " + std::string(text) + "\r\n", stderr);
 }
 
+void PrintNote(std::string_view text) { Write("Note: " + std::string(text) + "\r\n", stderr); }
+
 std::string DurationLine(std::int64_t durationMicroseconds, std::int64_t startMicroseconds,
                          std::int64_t bitRate) {
   char duration[32] = "N/A";
@@ -43,6 +46,17 @@ std::string DurationLine(std::int64_t durationMicroseconds, std::int64_t startMi
   char rate[32] = "N/A";
   if (bitRate > 0) std::snprintf(rate, sizeof rate, "%" PRId64 " kb/s", bitRate / 1000);
   return std::string("  Duration: ") + duration + ", start: " + start + ", bitrate: " + rate;
+}
+
+std::string ClockTime(std::int64_t microseconds) {
+  const std::int64_t seconds = (std::max<std::int64_t>(microseconds, 0) + 500000) / 1000000;
+  char text[32];
+  if (seconds >= 3600)
+    std::snprintf(text, sizeof text, "%" PRId64 ":%02" PRId64 ":%02" PRId64, seconds / 3600,
+                  seconds / 60 % 60, seconds % 60);
+  else
+    std::snprintf(text, sizeof text, "%" PRId64 ":%02" PRId64, seconds / 60, seconds % 60);
+  return text;
 }
 
 std::string StatusLine(const ConversionStatus& status, double elapsedSeconds) {

@@ -13,11 +13,15 @@ namespace converter {
 void PrintLine(std::string_view text);
 void PrintError(std::string_view text);    // "Error: <text>"
 void PrintWarning(std::string_view text);  // "Warning: <text>"
+void PrintNote(std::string_view text);     // "Note: <text>", on standard error too
 
 // "  Duration: 00:03:25.50, start: 0.000000, bitrate: 305 kb/s"; durations and times are in
 // microseconds, "N/A" for values below zero (unknown).
 std::string DurationLine(std::int64_t durationMicroseconds, std::int64_t startMicroseconds,
                          std::int64_t bitRate);
+
+// "0:53", "4:00", "1:02:05": whole seconds, rounded.
+std::string ClockTime(std::int64_t microseconds);
 
 struct ConversionStatus {
   std::int64_t frames = 0;

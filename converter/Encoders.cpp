@@ -78,6 +78,9 @@ std::int64_t NearestAudioBitRate(std::int64_t bitsPerSecond) {
   });
 }
 
+// The lowest sample rate of standard MP3 (MPEG-2 Layer III); below it lies MPEG-2.5.
+constexpr int kLowestMp3SampleRate = 16000;
+
 bool IsMpegAudio(AVCodecID id) { return id == AV_CODEC_ID_MP3 || id == AV_CODEC_ID_MP2; }
 
 // The bit rates MPEG audio layer II (MP2) or III (MP3) carries at `sampleRate`, ascending. The
@@ -151,9 +154,9 @@ void ChooseLayout(const AVCodec& codec, int wanted, bool fromOptions, AVChannelL
   if (av_channel_layout_copy(&layout, best) < 0) throw std::bad_alloc();
 }
 
-// The source's video bit rate: the stream's own, else what the container's rate leaves after
-// the other streams; 0 when unknown.
-std::int64_t SourceVideoBitRate(const AVFormatContext& input, const AVStream& video) {
+// The video bit rate the source states: the stream's own, else what the container's rate
+// leaves after the other streams; 0 when unknown.
+std::int64_t StatedVideoBitRate(const AVFormatContext& input, const AVStream& video) {
   if (const std::int64_t own = KnownBitRate(*video.codecpar); own > 0) return own;
   std::int64_t rest = input.bit_rate;
   for (unsigned i = 0; i < input.nb_streams && rest > 0; ++i) {
@@ -165,6 +168,16 @@ std::int64_t SourceVideoBitRate(const AVFormatContext& input, const AVStream& vi
     rest -= otherRate;
   }
   return std::max<std::int64_t>(rest, 0);
+}
+
+// The source's video bit rate: the stated one when the measured one agrees with it within a
+// factor of two (headers may state anything), else the measured one; 0 when neither is known.
+std::int64_t SourceVideoBitRate(const InputFile& input) {
+  const std::int64_t stated = StatedVideoBitRate(*input.Format(), *input.Video().stream);
+  const std::int64_t measured = input.MeasuredVideoBitRate();
+  if (measured <= 0) return stated;
+  if (stated > 0 && stated <= 2 * measured && measured <= 2 * stated) return stated;
+  return measured;
 }
 
 CodecContextPtr AllocEncoder(const AVCodec* codec) {
@@ -302,15 +315,23 @@ OutputChoice ChooseOutput(const Options& options) {
 }
 
 CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
-                                 const AVFormatContext& input, const AVStream& stream,
-                                 AVRational originalRate) {
+                                 const InputFile& input) {
+  const AVStream& stream = *input.Video().stream;
   const AVCodecParameters& source = *stream.codecpar;
+  const Orientation orientation = input.VideoOrientation();
+  // The picture as it is shown: a quarter turn swaps its sides and the shape of its pixels.
+  const int uprightWidth = orientation.UprightWidth(source.width, source.height);
+  const int uprightHeight = orientation.UprightHeight(source.width, source.height);
+  const AVRational uprightAspect =
+      orientation.transpose
+          ? AVRational{source.sample_aspect_ratio.den, source.sample_aspect_ratio.num}
+          : source.sample_aspect_ratio;
   int width = options.width;
   int height = options.height;
   if (width == 0) {
     // 4:2:0 pictures need even sizes.
-    width = std::max(2, source.width & ~1);
-    height = std::max(2, source.height & ~1);
+    width = std::max(2, uprightWidth & ~1);
+    height = std::max(2, uprightHeight & ~1);
   }
 
   const AVCodec* codec = choice.videoCodec;
@@ -319,7 +340,7 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
     codec = EncoderFor(AV_CODEC_ID_MPEG4);
 
   const AVRational rate =
-      FitFrameRate(*codec, options.frameRate.num > 0 ? options.frameRate : originalRate);
+      FitFrameRate(*codec, options.frameRate.num > 0 ? options.frameRate : input.VideoFrameRate());
 
   CodecContextPtr encoder = AllocEncoder(codec);
   // Decoding runs on a thread of its own beside the encoding. Where it is the heavier side,
@@ -335,14 +356,13 @@ CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& opti
                       : sourceFormat;
   if (encoder->pix_fmt == AV_PIX_FMT_NONE) encoder->pix_fmt = AV_PIX_FMT_YUV420P;
   // Scaling keeps the picture's shape, as the scale filter does with the frames.
-  if (source.sample_aspect_ratio.num > 0)
+  if (uprightAspect.num > 0 && uprightAspect.den > 0)
     av_reduce(&encoder->sample_aspect_ratio.num, &encoder->sample_aspect_ratio.den,
-              static_cast<std::int64_t>(source.sample_aspect_ratio.num) * height * source.width,
-              static_cast<std::int64_t>(source.sample_aspect_ratio.den) * width * source.height,
-              255);
+              static_cast<std::int64_t>(uprightAspect.num) * height * uprightWidth,
+              static_cast<std::int64_t>(uprightAspect.den) * width * uprightHeight, 255);
 
   const std::int64_t bitRate =
-      options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input, stream);
+      options.videoBitRate > 0 ? options.videoBitRate : SourceVideoBitRate(input);
   if (bitRate > 0) {
     encoder->bit_rate = bitRate;
     // The library's default tolerance (4 Mbit) lets one-pass MPEG-4 overshoot by half and
@@ -370,7 +390,17 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
   const int rate = options.sampleRate > 0 ? options.sampleRate : source.sample_rate;
   encoder->sample_rate = ChooseSampleRate(*codec, rate, options.sampleRate > 0);
   encoder->sample_fmt = ChooseSampleFormat(*codec, static_cast<AVSampleFormat>(source.format));
-  encoder->time_base = {1, encoder->sample_rate};
+  // Below 16,000 Hz MP3 is MPEG-2.5, a kind many players refuse: such sound goes up an octave.
+  if (codec->id == AV_CODEC_ID_MP3 && encoder->sample_rate < kLowestMp3SampleRate) {
+    const int asked = encoder->sample_rate;
+    while (encoder->sample_rate < kLowestMp3SampleRate &&
+           SupportsSampleRate(*codec, encoder->sample_rate * 2))
+      encoder->sample_rate *= 2;
+    if (options.sampleRate > 0)
+      PrintWarning("MP3 is not written below 16,000 Hz: the sound is written at " +
+                   std::to_string(encoder->sample_rate) + " Hz, not " + std::to_string(asked) +
+                   " Hz");
+  }
 
   std::int64_t bitRate = options.audioBitRate;
   if (bitRate <= 0) {
@@ -386,7 +416,6 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
       bitRate = stereo ? 192000 : 96000;
   }
   if (IsMpegAudio(codec->id)) {
-    const int sourceRate = encoder->sample_rate;
     // A chosen rate beyond what the sample rate carries: without -ar, the sample rate goes up
     // an octave at a time (22,050 Hz to 44,100 Hz) until it does.
     if (options.audioBitRate > 0 && options.sampleRate == 0)
@@ -405,8 +434,8 @@ CodecContextPtr OpenAudioEncoder(const OutputChoice& choice, const Options& opti
         *std::min_element(allowed.begin(), allowed.end(), [&](std::int64_t a, std::int64_t b) {
           return std::llabs(a - bitRate) < std::llabs(b - bitRate);
         });
-    if (encoder->sample_rate != sourceRate) encoder->time_base = {1, encoder->sample_rate};
   }
+  encoder->time_base = {1, encoder->sample_rate};
   encoder->bit_rate = bitRate;
   Open(*encoder, choice.format);
   return encoder;

@@ -24,10 +24,10 @@ struct OutputChoice {
 OutputChoice ChooseOutput(const Options& options);
 
 // Opens the video encoder for the input's video stream: the options' size, rate and bit rate,
-// else the source's (`originalRate` for its frame rate). AVI gets MPEG-4 video tagged XVID.
+// else the source's (its frame rate as InputFile keeps it, its size once turned upright, its
+// bit rate when the measured one bears it out). AVI gets MPEG-4 video tagged XVID.
 CodecContextPtr OpenVideoEncoder(const OutputChoice& choice, const Options& options,
-                                 const AVFormatContext& input, const AVStream& stream,
-                                 AVRational originalRate);
+                                 const InputFile& input);
 
 // Opens the audio encoder: the options' channels, sample rate and bit rate, else the source's
 // within what the encoder supports.

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "converter/Errors.h"
@@ -70,16 +71,66 @@ FilterGraph Build(const char* sourceName, const std::string& sourceArguments, co
   return result;
 }
 
-}  // namespace
-
-FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
-                            const VideoFilterTarget& target) {
+std::string VideoSource(const AVFrame& first, AVRational timeBase) {
   char source[256];
   std::snprintf(source, sizeof source,
                 "video_size=%dx%d:pix_fmt=%d:time_base=%d/%d:pixel_aspect=%d/%d", first.width,
                 first.height, first.format, timeBase.num, timeBase.den,
                 first.sample_aspect_ratio.num,
                 first.sample_aspect_ratio.den > 0 ? first.sample_aspect_ratio.den : 1);
+  return source;
+}
+
+}  // namespace
+
+std::string DeinterlaceFilter(Fields fields) {
+  switch (fields) {
+    case Fields::kProgressive:
+      return "";
+    case Fields::kFlaggedPerFrame:
+      return "bwdif=mode=send_frame:parity=auto:deint=interlaced,";
+    case Fields::kTopFirst:
+      return "bwdif=mode=send_frame:parity=tff:deint=all,";
+    case Fields::kBottomFirst:
+      return "bwdif=mode=send_frame:parity=bff:deint=all,";
+  }
+  return "";
+}
+
+Fields DetectFields(const std::vector<FramePtr>& frames, AVRational timeBase) {
+  if (frames.empty()) return Fields::kProgressive;
+  FilterGraph graph = Build("buffer", VideoSource(*frames.front(), timeBase), "buffersink",
+                            // Stricter than by default: sharp moving patterns of whole
+                            // pictures can pass for combs.
+                            "idet=intl_thres=1.5");
+  FramePtr copy = AllocFrame();
+  for (const FramePtr& frame : frames) {
+    Check(av_frame_ref(copy.get(), frame.get()), "idet");
+    Check(av_buffersrc_add_frame_flags(graph.source, copy.get(), 0), "idet");
+  }
+  Check(av_buffersrc_close(graph.source, AV_NOPTS_VALUE, AV_BUFFERSRC_FLAG_PUSH), "idet");
+  // The counts add up frame by frame: the last frame's are the totals.
+  FramePtr last = AllocFrame();
+  FramePtr out = AllocFrame();
+  while (av_buffersink_get_frame(graph.sink, out.get()) >= 0) {
+    av_frame_unref(last.get());
+    av_frame_move_ref(last.get(), out.get());
+  }
+  const auto count = [&](const char* key) {
+    const AVDictionaryEntry* entry = av_dict_get(last->metadata, key, nullptr, 0);
+    return entry ? std::atoi(entry->value) : 0;
+  };
+  const int top = count("lavfi.idet.multiple.tff");
+  const int bottom = count("lavfi.idet.multiple.bff");
+  const int progressive = count("lavfi.idet.multiple.progressive");
+  // Still pictures tell nothing either way; moving ones decide.
+  if (top + bottom <= 2 * progressive || top + bottom < 4) return Fields::kProgressive;
+  return top >= bottom ? Fields::kTopFirst : Fields::kBottomFirst;
+}
+
+FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
+                            const std::string& leadingFilters, const VideoFilterTarget& target) {
+  const std::string source = VideoSource(first, timeBase);
   // The scaler also follows size changes within the stream and passes frames that already
   // fit through untouched; fps fills the constant-rate timeline from 0.
   char description[256];
@@ -87,11 +138,11 @@ FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
                 "scale=%d:%d:flags=bicubic,format=pix_fmts=%s,fps=fps=%d/%d:start_time=0",
                 target.width, target.height, av_get_pix_fmt_name(target.pixelFormat),
                 target.frameRate.num, target.frameRate.den);
-  return Build("buffer", source, "buffersink", description);
+  return Build("buffer", source, "buffersink", leadingFilters + description);
 }
 
 FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,
-                            std::int64_t firstSample) {
+                            std::int64_t firstSample, std::int64_t dropSamples) {
   char source[256];
   std::snprintf(source, sizeof source,
                 "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s", first.sample_rate,
@@ -104,7 +155,9 @@ FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& targe
                 ",aformat=sample_fmts=%s:sample_rates=%d:channel_layouts=%s",
                 firstSample, av_get_sample_fmt_name(target.sampleFormat), target.sampleRate,
                 LayoutName(*target.layout).c_str());
-  FilterGraph graph = Build("abuffer", source, "abuffersink", description);
+  std::string chain = description;
+  if (dropSamples > 0) chain += ",atrim=start_sample=" + std::to_string(dropSamples);
+  FilterGraph graph = Build("abuffer", source, "abuffersink", chain);
   if (target.frameSize > 0) av_buffersink_set_frame_size(graph.sink, target.frameSize);
   return graph;
 }

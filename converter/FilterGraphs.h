@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "converter/FFmpegPtr.h"
 
@@ -28,11 +30,29 @@ struct VideoFilterTarget {
   AVRational frameRate{25, 1};
 };
 
-// Scales and converts the frames, then makes the rate constant: frames are repeated or dropped
-// so that the output, starting at time 0, has one frame per 1/rate. The source takes frames
-// like `first` with timestamps in `timeBase`; the sink's time base is 1/rate.
+// Runs the frames through `leadingFilters` (a chain ending in a comma, or ""), scales and
+// converts them, then makes the rate constant: frames are repeated or dropped so that the
+// output, starting at time 0, has one frame per 1/rate. The source takes frames like `first`
+// with timestamps in `timeBase`; the sink's time base is 1/rate.
 FilterGraph BuildVideoGraph(const AVFrame& first, AVRational timeBase,
-                            const VideoFilterTarget& target);
+                            const std::string& leadingFilters, const VideoFilterTarget& target);
+
+// How a video's fields are to be treated.
+enum class Fields {
+  kProgressive,      // pictures are whole: nothing to do
+  kFlaggedPerFrame,  // each picture says whether it is interlaced, and its field order
+  kTopFirst,         // every picture is interlaced, top field first
+  kBottomFirst,      // every picture is interlaced, bottom field first
+};
+
+// The deinterlacing filter for `fields` (motion-adaptive, one frame out per frame in), ending
+// in a comma; "" for progressive pictures.
+std::string DeinterlaceFilter(Fields fields);
+
+// Runs field detection over `frames` (timestamps in `timeBase`): interlaced top or bottom
+// first when at least four pictures, and twice as many as look progressive, look interlaced;
+// else progressive.
+Fields DetectFields(const std::vector<FramePtr>& frames, AVRational timeBase);
 
 // What the audio encoder takes.
 struct AudioFilterTarget {
@@ -44,10 +64,11 @@ struct AudioFilterTarget {
 
 // Resamples and remixes, and keeps the sound continuous: gaps in the timestamps are filled
 // with silence and overlaps trimmed, so that the output's first sample has the timestamp
-// `firstSample` (in 1/target rate). The source takes frames like `first` with timestamps in
+// `firstSample` (in 1/target rate). Then the first `dropSamples` samples are left out; the
+// others keep their timestamps. The source takes frames like `first` with timestamps in
 // 1/first.sample_rate.
 FilterGraph BuildAudioGraph(const AVFrame& first, const AudioFilterTarget& target,
-                            std::int64_t firstSample);
+                            std::int64_t firstSample, std::int64_t dropSamples);
 
 // Whether `frame` has the sample format, rate and layout of `first` (the source's settings).
 bool SameAudioFormat(const AVFrame& frame, const AVFrame& first);

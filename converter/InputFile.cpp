@@ -39,6 +39,7 @@ InputFile::InputFile(const std::string& path, bool wantVideo, bool wantAudio) : 
                                         MeasureFrameRate(), stream->time_base);
     // Frames that do not tell their length last one frame of this rate.
     video_.decoder->framerate = videoFrameRate_;
+    videoOrientation_ = OrientationOf(*stream);
   }
 }
 
@@ -53,6 +54,7 @@ AVRational InputFile::MeasureFrameRate() {
   const AVStream& video = *video_.stream;
   std::vector<std::int64_t> times;
   std::int64_t bytes = 0;
+  std::int64_t videoBytes = 0;
   while (times.size() < kVideoPackets && readAhead_.size() < kPackets && bytes < kBytes) {
     PacketPtr packet = AllocPacket();
     readAheadEnd_ = av_read_frame(format_.get(), packet.get());
@@ -61,6 +63,7 @@ AVRational InputFile::MeasureFrameRate() {
     const bool isVideo = packet->stream_index == video.index;
     const std::int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
     readAhead_.push_back(std::move(packet));
+    if (isVideo) videoBytes += readAhead_.back()->size;
     if (isVideo && time != AV_NOPTS_VALUE) {
       times.push_back(time);
       if (av_q2d(video.time_base) * static_cast<double>(time - times.front()) >= kSeconds) break;
@@ -73,6 +76,10 @@ AVRational InputFile::MeasureFrameRate() {
   if (times.size() < 3) return {0, 1};
   const double span = av_q2d(video.time_base) * static_cast<double>(times.back() - times.front());
   if (span < 0.2) return {0, 1};
+  // Over a second, and each picture lasting as long as the ones before it.
+  if (span >= 1)
+    videoBitRateFromPackets_ =
+        static_cast<std::int64_t>(videoBytes * 8 / (span * times.size() / (times.size() - 1)));
   return av_d2q(static_cast<double>(times.size() - 1) / span, 100000);
 }
 
@@ -143,8 +150,36 @@ InputStream InputFile::OpenBestStream(AVMediaType type) {
   return result;
 }
 
+bool InputFile::HasVideoStream() const {
+  for (unsigned i = 0; i < format_->nb_streams; ++i) {
+    const AVStream* stream = format_->streams[i];
+    if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+      return true;
+  }
+  return false;
+}
+
 std::int64_t InputFile::StartTime() const {
   return format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
+}
+
+std::int64_t InputFile::MeasuredVideoBitRate() const {
+  if (videoBitRateFromPackets_ > 0) return videoBitRateFromPackets_;
+  const std::int64_t duration = StatedDuration();
+  const std::int64_t size = format_->pb ? avio_size(format_->pb) : -1;
+  if (!video_ || duration <= 0 || size <= 0) return 0;
+  std::int64_t rate = av_rescale(size * 8, AV_TIME_BASE, duration);
+  for (unsigned i = 0; i < format_->nb_streams; ++i)
+    if (format_->streams[i] != video_.stream) rate -= KnownBitRate(*format_->streams[i]->codecpar);
+  return std::max<std::int64_t>(rate, 0);
+}
+
+std::int64_t InputFile::StatedDuration() const {
+  if (format_->duration == AV_NOPTS_VALUE || format_->duration <= 0 ||
+      format_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+    return -1;
+  return format_->duration;
 }
 
 std::vector<std::string> InputFile::Summary() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converter/FFmpegPtr.h"
+#include "converter/Orientation.h"
 
 namespace converter {
 
@@ -26,18 +27,30 @@ class InputFile {
   const std::string& Path() const { return path_; }
   AVFormatContext* Format() const { return format_.get(); }
   InputStream& Video() { return video_; }
+  const InputStream& Video() const { return video_; }
   InputStream& Audio() { return audio_; }
 
   // The video's own frame rate, to keep when no -r is given: the stream's when it is
   // believable, else the common rate nearest to what the first seconds of its timestamps
   // show (at most 60), else 25.
   AVRational VideoFrameRate() const { return videoFrameRate_; }
+  // The video's bit rate as its first seconds of packets show it, else as the file's size and
+  // stated length less the other streams' stated rates show it; 0 when neither tells.
+  std::int64_t MeasuredVideoBitRate() const;
+  // How the video's pictures are turned to be shown upright.
+  Orientation VideoOrientation() const { return videoOrientation_; }
 
   // The next packet, as av_read_frame gives it (the first ones were read ahead).
   int ReadPacket(AVPacket* packet);
 
+  // Whether the input has a video stream at all, decodable or not; a cover picture is none.
+  bool HasVideoStream() const;
+
   // Where the input's timeline starts, in microseconds (0 when unknown).
   std::int64_t StartTime() const;
+  // How long the input says it is, in microseconds; -1 when it does not say (a length the
+  // libraries only estimate from the file's size and bit rate is no statement).
+  std::int64_t StatedDuration() const;
 
   // The "Input #0" header, the duration line and one line per stream; no file names, which
   // the progress reader could take for the duration line.
@@ -46,7 +59,7 @@ class InputFile {
  private:
   InputStream OpenBestStream(AVMediaType type);
   // Reads the first seconds of packets ahead and measures the video's frame rate from them;
-  // {0, 1} when they do not tell it.
+  // {0, 1} when they do not tell it. Measures the video's bit rate from them on the way.
   AVRational MeasureFrameRate();
 
   std::string path_;
@@ -54,6 +67,8 @@ class InputFile {
   InputStream video_;
   InputStream audio_;
   AVRational videoFrameRate_{25, 1};
+  std::int64_t videoBitRateFromPackets_ = 0;
+  Orientation videoOrientation_;
   std::deque<PacketPtr> readAhead_;
   int readAheadEnd_ = 0;  // what av_read_frame said when reading ahead stopped, if < 0
 };

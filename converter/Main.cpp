@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/Console.h"
@@ -37,6 +39,45 @@ void CheckOutputPath(const Options& options) {
     throw UsageError(FileMessage(options.outputPath, "already exists (use -y to replace it)"));
 }
 
+// A download that stopped early converts only its start: the user is told how much of it.
+void CheckInputEnd(const InputFile& input, const Transcoder& transcoder) {
+  const std::int64_t stated = input.StatedDuration();
+  const std::int64_t missing = stated - transcoder.InputReached();
+  if (stated <= 0 || missing <= stated / 50 || missing <= AV_TIME_BASE) return;
+  PrintWarning("the input ends at " + ClockTime(transcoder.InputReached()) + " of its stated " +
+               ClockTime(stated));
+}
+
+// The home DVD players that AVI files are made for take at most PAL's frame size, 30 pictures
+// a second and about 4 Mb/s of video. A result beyond them is named: the size and rate always,
+// the video's average bit rate when it is what is too high.
+void CheckPlayerLimits(const OutputFile& output, std::int64_t videoBitRate) {
+  constexpr int kMaxWidth = 720;
+  constexpr int kMaxHeight = 576;
+  constexpr AVRational kMaxFrameRate{30, 1};
+  constexpr std::int64_t kMaxBitRate = 4000000;
+  const AVFormatContext* format = output.Format();
+  if (std::string_view(format->oformat->name) != "avi") return;
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVStream* stream = format->streams[i];
+    const AVCodecParameters& video = *stream->codecpar;
+    if (video.codec_type != AVMEDIA_TYPE_VIDEO) continue;
+    const bool tooLarge = video.width > kMaxWidth || video.height > kMaxHeight;
+    const bool tooFast = av_cmp_q(stream->avg_frame_rate, kMaxFrameRate) > 0;
+    const bool tooDense = videoBitRate > kMaxBitRate;
+    if (!tooLarge && !tooFast && !tooDense) return;
+    char what[96];
+    std::snprintf(what, sizeof what, "%dx%d at %.4g fps", video.width, video.height,
+                  av_q2d(stream->avg_frame_rate));
+    std::string text = what;
+    if (tooDense) text += " at " + std::to_string((videoBitRate + 500) / 1000) + " kb/s";
+    PrintNote(text +
+              " is larger than DVD players accept (720x576 at 30 fps, 4 Mb/s); choose Custom "
+              "settings for them");
+    return;
+  }
+}
+
 void PrintOutputSummary(const OutputFile& output) {
   const AVFormatContext* format = output.Format();
   // Without the file name, like the input's header.
@@ -51,12 +92,16 @@ void PrintOutputSummary(const OutputFile& output) {
 void Convert(const Options& options, const OutputChoice& choice) {
   InputFile input(options.inputPath, choice.videoCodec != nullptr, choice.audioCodec != nullptr);
   for (const std::string& line : input.Summary()) PrintLine(line);
+  // A video file without a picture is no video: sound alone is written only where the format
+  // holds no video.
+  if (choice.videoCodec && !input.Video()) {
+    if (!input.HasVideoStream()) throw ConversionError("the input holds no video stream");
+    throw ConversionError(FileMessage(options.inputPath, "its video cannot be decoded"));
+  }
 
   CodecContextPtr videoEncoder;
   CodecContextPtr audioEncoder;
-  if (input.Video())
-    videoEncoder = OpenVideoEncoder(choice, options, *input.Format(), *input.Video().stream,
-                                    input.VideoFrameRate());
+  if (input.Video()) videoEncoder = OpenVideoEncoder(choice, options, input);
   if (input.Audio()) audioEncoder = OpenAudioEncoder(choice, options, *input.Audio().stream);
 
   OutputFile output(options.outputPath, choice.format);
@@ -68,6 +113,8 @@ void Convert(const Options& options, const OutputChoice& choice) {
   transcoder.Run(reporter);
   output.Finish(options.overwrite);
   reporter.Finish(transcoder.Status());
+  CheckInputEnd(input, transcoder);
+  CheckPlayerLimits(output, transcoder.VideoBitRate());
 }
 
 }  // namespace

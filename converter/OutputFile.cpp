@@ -155,6 +155,10 @@ void OutputFile::Finish(bool overwrite) {
   file_.Commit(overwrite);
 }
 
+bool OutputFile::RecordsStartDelay() const {
+  return std::string_view(format_->oformat->name) != "avi";
+}
+
 std::int64_t OutputFile::BytesWritten() const {
   // The trailer leaves the position inside the header it rewrote.
   return finalSize_ >= 0 ? finalSize_ : avio_tell(io_.get());

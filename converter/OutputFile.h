@@ -43,6 +43,10 @@ class OutputFile {
   // Writes the index and trailer and gives the file its name.
   void Finish(bool overwrite);
   std::int64_t BytesWritten() const;
+  // Whether the container keeps each stream's start time, so that an audio encoder's delay
+  // (its first packets' negative timestamps) is undone on playback. AVI sound has no
+  // timestamps: players start it with the first picture.
+  bool RecordsStartDelay() const;
   AVFormatContext* Format() const { return format_.get(); }
 
  private:

@@ -41,6 +41,7 @@ Transcoder::Transcoder(InputFile& input, OutputFile& output, CodecContextPtr vid
   };
   setUp(video_, input.Video(), std::move(videoEncoder));
   setUp(audio_, input.Audio(), std::move(audioEncoder));
+  if (audio_ && !output.RecordsStartDelay()) audio_.startDelay = audio_.encoder->initial_padding;
 }
 
 void Transcoder::Run(StatusReporter& reporter) {
@@ -94,8 +95,10 @@ void Transcoder::ReadAndDecode() {
         break;
       }
       for (Pipeline* pipeline : {&video_, &audio_})
-        if (*pipeline && packet->stream_index == pipeline->input->stream->index)
+        if (*pipeline && packet->stream_index == pipeline->input->stream->index) {
+          NotePacketEnd(*packet);
           running = Decode(*pipeline, packet.get());
+        }
       av_packet_unref(packet.get());
     }
     for (Pipeline* pipeline : {&video_, &audio_})
@@ -105,6 +108,12 @@ void Transcoder::ReadAndDecode() {
     decodingError_ = std::current_exception();
   }
   decoded_.Close();
+}
+
+std::int64_t Transcoder::VideoBitRate() const {
+  if (!video_ || video_.packets == 0) return 0;
+  const double seconds = video_.packets / av_q2d(video_.encoder->framerate);
+  return static_cast<std::int64_t>(video_.bytes * 8 / seconds);
 }
 
 ConversionStatus Transcoder::Status() const {
@@ -172,44 +181,103 @@ void Transcoder::PlaceOnTimeline(Pipeline& pipeline, AVFrame& frame) {
 void Transcoder::Filter(Pipeline& pipeline, AVFrame* frame) {
   AVCodecContext& encoder = *pipeline.encoder;
   const bool audio = IsAudio(encoder);
-  if (audio && pipeline.graph && !SameAudioFormat(*frame, *pipeline.graphInput)) {
+  if (!audio) {
+    FilterVideo(pipeline, frame);
+    return;
+  }
+  if (pipeline.graph && !SameAudioFormat(*frame, *pipeline.graphInput)) {
     // The sound's format changed within the stream: finish the old graph, start a new one.
     CloseGraph(pipeline);
     pipeline.graph = {};
   }
   if (!pipeline.graph) {
-    if (audio) {
-      AudioFilterTarget target;
-      target.sampleRate = encoder.sample_rate;
-      target.sampleFormat = encoder.sample_fmt;
-      target.layout = &encoder.ch_layout;
-      if (!(encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
-        target.frameSize = encoder.frame_size;
-      pipeline.graph = BuildAudioGraph(*frame, target, pipeline.samplesOut);
-      pipeline.graphInput = AllocFrame();
-      pipeline.graphInput->format = frame->format;
-      pipeline.graphInput->sample_rate = frame->sample_rate;
-      if (av_channel_layout_copy(&pipeline.graphInput->ch_layout, &frame->ch_layout) < 0)
-        throw std::bad_alloc();
-    } else {
-      VideoFilterTarget target;
-      target.width = encoder.width;
-      target.height = encoder.height;
-      target.pixelFormat = encoder.pix_fmt;
-      target.frameRate = encoder.framerate;
-      pipeline.graph = BuildVideoGraph(*frame, pipeline.input->stream->time_base, target);
-    }
+    AudioFilterTarget target;
+    target.sampleRate = encoder.sample_rate;
+    target.sampleFormat = encoder.sample_fmt;
+    target.layout = &encoder.ch_layout;
+    if (!(encoder.codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
+      target.frameSize = encoder.frame_size;
+    // The first graph leaves out the start; after it, the sound's own timeline runs ahead
+    // of the encoder's by the samples left out.
+    if (!pipeline.graphInput)
+      pipeline.graph = BuildAudioGraph(*frame, target, 0, pipeline.startDelay);
+    else
+      pipeline.graph =
+          BuildAudioGraph(*frame, target, pipeline.samplesOut + pipeline.startDelay, 0);
+    pipeline.graphInput = AllocFrame();
+    pipeline.graphInput->format = frame->format;
+    pipeline.graphInput->sample_rate = frame->sample_rate;
+    if (av_channel_layout_copy(&pipeline.graphInput->ch_layout, &frame->ch_layout) < 0)
+      throw std::bad_alloc();
   }
-  if (audio)
-    frame->pts =
-        av_rescale_q(frame->pts, pipeline.input->stream->time_base, {1, frame->sample_rate});
+  frame->pts = av_rescale_q(frame->pts, pipeline.input->stream->time_base, {1, frame->sample_rate});
   // The source takes over the frame's buffers and leaves the frame empty.
   const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, frame, 0);
   if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
   DrainGraph(pipeline);
 }
 
+void Transcoder::FilterVideo(Pipeline& pipeline, AVFrame* frame) {
+  if (!pipeline.graph) {
+    FramePtr held = AllocFrame();
+    av_frame_move_ref(held.get(), frame);
+    pipeline.held.push_back(std::move(held));
+    StartVideoGraph(pipeline, false);
+    return;
+  }
+  // The source takes over the frame's buffers and leaves the frame empty.
+  const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, frame, 0);
+  if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
+  DrainGraph(pipeline);
+}
+
+void Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
+  // About a second of pictures tells field detection enough.
+  constexpr std::size_t kFramesToDetect = 24;
+  const AVRational timeBase = pipeline.input->stream->time_base;
+  Fields fields = Fields::kProgressive;
+  switch (pipeline.input->stream->codecpar->field_order) {
+    case AV_FIELD_TT:
+    case AV_FIELD_BT:  // displayed top field first
+      fields = Fields::kTopFirst;
+      break;
+    case AV_FIELD_BB:
+    case AV_FIELD_TB:
+      fields = Fields::kBottomFirst;
+      break;
+    default:
+      break;
+  }
+  // Pictures that say they are interlaced are trusted one by one.
+  if (pipeline.held.back()->interlaced_frame) {
+    fields = Fields::kFlaggedPerFrame;
+  } else if (fields == Fields::kProgressive) {
+    if (pipeline.held.size() < kFramesToDetect && !atEnd) return;
+    fields = DetectFields(pipeline.held, timeBase);
+  }
+  // The deinterlacer takes pictures of at least 4 lines and 3 columns; smaller ones have
+  // nothing to blend.
+  const AVFrame& first = *pipeline.held.front();
+  if (first.height < 4 || first.width < 3) fields = Fields::kProgressive;
+
+  VideoFilterTarget target;
+  target.width = pipeline.encoder->width;
+  target.height = pipeline.encoder->height;
+  target.pixelFormat = pipeline.encoder->pix_fmt;
+  target.frameRate = pipeline.encoder->framerate;
+  pipeline.graph = BuildVideoGraph(
+      first, timeBase, DeinterlaceFilter(fields) + UprightFilters(input_.VideoOrientation()),
+      target);
+  for (FramePtr& held : pipeline.held) {
+    const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, held.get(), 0);
+    if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
+    DrainGraph(pipeline);
+  }
+  pipeline.held.clear();
+}
+
 void Transcoder::CloseGraph(Pipeline& pipeline) {
+  if (!pipeline.graph && !pipeline.held.empty()) StartVideoGraph(pipeline, true);
   if (!pipeline.graph) return;
   std::int64_t end = pipeline.nextPts;
   if (IsAudio(*pipeline.encoder))
@@ -230,6 +298,7 @@ void Transcoder::DrainGraph(Pipeline& pipeline) {
     if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
     filtered_->pts = av_rescale_q(filtered_->pts, sinkTimeBase, encoder.time_base);
     if (IsAudio(encoder)) {
+      filtered_->pts -= pipeline.startDelay;
       pipeline.samplesOut += filtered_->nb_samples;
     } else {
       // The encoder chooses the picture types itself; the decoder's would force key frames.
@@ -267,8 +336,19 @@ void Transcoder::Encode(Pipeline& pipeline, AVFrame* frame) {
     encoded_->stream_index = pipeline.output->index;
     av_packet_rescale_ts(encoded_.get(), encoder->time_base, pipeline.output->time_base);
     ++pipeline.packets;
+    pipeline.bytes += encoded_->size;
     output_.WritePacket(encoded_.get());
   }
+}
+
+void Transcoder::NotePacketEnd(const AVPacket& packet) {
+  const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+  if (time == AV_NOPTS_VALUE) return;
+  const AVRational timeBase = input_.Format()->streams[packet.stream_index]->time_base;
+  const std::int64_t end =
+      av_rescale_q(time + std::max<std::int64_t>(packet.duration, 0), timeBase, AV_TIME_BASE_Q) -
+      input_.StartTime();
+  inputReached_ = std::max(inputReached_, end);
 }
 
 void Transcoder::Damaged() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 #include "converter/Console.h"
 #include "converter/FFmpegPtr.h"
@@ -66,6 +67,10 @@ class Transcoder {
   // Throws ConversionError. Damaged input data is skipped with one warning.
   void Run(StatusReporter& reporter);
   ConversionStatus Status() const;
+  // The average bit rate of the video written, in bits per second; 0 without video.
+  std::int64_t VideoBitRate() const;
+  // How far into the input its packets reached, in microseconds from its start.
+  std::int64_t InputReached() const { return inputReached_; }
 
  private:
   struct Pipeline {
@@ -78,10 +83,16 @@ class Transcoder {
     // (stream time base), and nextPts is where the next frame is expected.
     std::int64_t offset = 0;
     std::int64_t nextPts = AV_NOPTS_VALUE;
-    std::int64_t samplesOut = 0;         // audio samples handed to the encoder
+    std::int64_t samplesOut = 0;  // audio samples handed to the encoder
+    // Samples of the sound's start left out, where the container cannot say that the audio
+    // encoder's output begins with its delay: without them the sound starts with the picture.
+    std::int64_t startDelay = 0;
     std::int64_t framesIn = 0;           // frames from the decoder
     std::int64_t packets = 0;            // packets from the encoder
+    std::int64_t bytes = 0;              // in those packets
     AVRational nominalFrameRate{25, 1};  // for frames that do not tell their length
+    // Video: the first frames, held until they tell whether the pictures are interlaced.
+    std::vector<FramePtr> held;
 
     explicit operator bool() const { return encoder != nullptr; }
   };
@@ -98,10 +109,16 @@ class Transcoder {
   bool Decode(Pipeline& pipeline, const AVPacket* packet);
   void PlaceOnTimeline(Pipeline& pipeline, AVFrame& frame);
   void Filter(Pipeline& pipeline, AVFrame* frame);
+  void FilterVideo(Pipeline& pipeline, AVFrame* frame);
+  // Builds the video graph once the held frames tell how to treat the fields (at the end of
+  // the stream, `atEnd`, with the frames there are) and runs them through it; until then it
+  // leaves them held.
+  void StartVideoGraph(Pipeline& pipeline, bool atEnd);
   void CloseGraph(Pipeline& pipeline);
   void DrainGraph(Pipeline& pipeline);
   void Encode(Pipeline& pipeline, AVFrame* frame);
   void Damaged();
+  void NotePacketEnd(const AVPacket& packet);
 
   InputFile& input_;
   OutputFile& output_;
@@ -111,7 +128,8 @@ class Transcoder {
   std::exception_ptr decodingError_;
   FramePtr filtered_ = AllocFrame();
   PacketPtr encoded_ = AllocPacket();
-  bool warned_ = false;  // used by the decoding thread only
+  bool warned_ = false;            // used by the decoding thread only
+  std::int64_t inputReached_ = 0;  // written by the decoding thread until it is joined
   ConversionStatus status_;
 };
 

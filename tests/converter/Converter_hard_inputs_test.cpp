@@ -208,7 +208,8 @@ TEST_F(HardInputsTest, MpegVideoKeepsItsRealBitRate) {
 // Each -ab of the settings panel on the sample rates of old FLV files: the output carries the
 // rate asked for (measured from its packets) at a sample rate that carries it, and its header
 // and the converter's summary say so. With -ar the sample rate stays and the bit rate is the
-// highest it carries, with a warning.
+// highest it carries, with a warning. MP3 is never written below 16,000 Hz (MPEG-2.5): such
+// rates go up an octave, with a warning when -ar asked for them.
 TEST_F(HardInputsTest, AudioBitRatesAreDeliveredAsStated) {
   const fs::path clip22 = MakeClip("tone22050.flv", "testsrc=size=64x48:rate=10:duration=2",
                                    "sine=sample_rate=22050:duration=2", {"-c:a", "libmp3lame"});
@@ -226,12 +227,12 @@ TEST_F(HardInputsTest, AudioBitRatesAreDeliveredAsStated) {
       {clip22, 96, 0, 22050, 96},       {clip22, 128, 0, 22050, 128},
       {clip22, 160, 0, 22050, 160},     {clip22, 192, 0, 44100, 192},
       {clip22, 224, 0, 44100, 224},     {clip22, 256, 0, 44100, 256},
-      {clip22, 320, 0, 44100, 320},     {clip11, 32, 0, 11025, 32},
-      {clip11, 64, 0, 11025, 64},       {clip11, 96, 0, 22050, 96},
+      {clip22, 320, 0, 44100, 320},     {clip11, 32, 0, 22050, 32},
+      {clip11, 64, 0, 22050, 64},       {clip11, 96, 0, 22050, 96},
       {clip11, 128, 0, 22050, 128},     {clip11, 160, 0, 22050, 160},
       {clip11, 192, 0, 44100, 192},     {clip11, 224, 0, 44100, 224},
       {clip11, 256, 0, 44100, 256},     {clip11, 320, 0, 44100, 320},
-      {clip22, 320, 22050, 22050, 160}, {clip11, 128, 11025, 11025, 64},
+      {clip22, 320, 22050, 22050, 160}, {clip11, 128, 11025, 22050, 128},
       {clip11, 320, 44100, 44100, 320},
   };
   for (const Case& c : cases) {
@@ -247,10 +248,13 @@ TEST_F(HardInputsTest, AudioBitRatesAreDeliveredAsStated) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const std::vector<std::string> warnings = Lines(run.err);
-    if (c.kbps != c.askedKbps) {
+    const bool raised = c.sampleRateOption != 0 && c.sampleRate != c.sampleRateOption;
+    if (c.kbps != c.askedKbps || raised) {
       ASSERT_EQ(warnings.size(), 1u) << run.err;
       EXPECT_EQ(warnings[0].rfind("Warning: ", 0), 0u) << warnings[0];
-      EXPECT_NE(warnings[0].find(std::to_string(c.kbps) + " kb/s"), std::string::npos);
+      const std::string named =
+          raised ? std::to_string(c.sampleRate) + " Hz" : std::to_string(c.kbps) + " kb/s";
+      EXPECT_NE(warnings[0].find(named), std::string::npos) << warnings[0];
     } else {
       EXPECT_TRUE(warnings.empty()) << run.err;
     }
