@@ -177,6 +177,7 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
 TForm1::~TForm1() {
   if (MessageBoxOwner() == this) SetMessageBoxOwner(nullptr);
   // A window destroyed without being closed still gives back the matcher it made.
+  progress_.reset();
   if (created_ && !closed_) ReleasePatternMatcher();
 }
 
@@ -191,6 +192,7 @@ void TForm1::FormCreate() {
     return;
   }
   CreatePatternMatcher();
+  progress_ = std::make_unique<progress::ProgressTracker>(*ProcessPatternMatcher());
   LoadWelcomeFlag();
   Shared().firstShow = true;
   Shared().running = false;
@@ -243,6 +245,7 @@ void TForm1::FormClose() {
   TVideoConversion::EndAll();
   currentWorker_ = nullptr;
   notifier_->ClearProgress();
+  progress_.reset();
   if (created_) ReleasePatternMatcher();
 }
 
@@ -457,7 +460,7 @@ void TForm1::OnConversionStart(TVideoConversion&) {
   stopRequested_ = false;
   endDuringQuestion_.reset();
   SetStatusText(QStringLiteral(" Begin conversion"), true);
-  progress::Reset();
+  progress_->Reset();
   timeLeft_.Start(clock_());
   notifier_->PublishProgress(0);
   convertedFile_.clear();
@@ -465,11 +468,11 @@ void TForm1::OnConversionStart(TVideoConversion&) {
 
 void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
   if (closed_) return;
-  const progress::ProgressView view = progress::TrackChunk(chunk);
+  const progress::ProgressView view = progress_->TrackChunk(chunk);
   ui->Gauge1->setValue(view.gaugeValue);
   ui->Gauge1->repaint();
   const Clock::time_point now = clock_();
-  timeLeft_.Update(now, Shared().progressPercent);
+  timeLeft_.Update(now, progress_->ProgressPercent());
   QString timeLeft;
   if (const std::optional<std::chrono::seconds> remaining = timeLeft_.Remaining(now))
     timeLeft = QString::fromStdString(progress::FormatTimeLeft(*remaining));
@@ -481,7 +484,7 @@ void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
 
 void TForm1::OnConversionFinish(TVideoConversion& sender) {
   if (closed_) return;
-  progress::Release();
+  progress_->Release();
   HandleConversionEnd({sender.Result(), sender.OutputPath()});
 }
 
@@ -544,7 +547,7 @@ void TForm1::HandleConversionEnd(const ConversionEnd& end) {
 
 void TForm1::OnConversionFailure(TVideoConversion& sender, const std::string& message) {
   if (closed_) return;
-  progress::Release();
+  progress_->Release();
   // The worker frees itself after this event: nothing of it is kept.
   if (currentWorker_ == &sender) currentWorker_ = nullptr;
   ConversionEnd end;

@@ -13,6 +13,7 @@
 
 #include "engine/ConverterContract.h"
 #include "engine/OptionCatalogue.h"
+#include "engine/ProgressTracker.h"
 #include "engine/TimeLeft.h"
 #include "engine/VideoConversion.h"
 #include "platform/ExecutablePath.h"
@@ -142,6 +143,7 @@ class TForm1 : public QWidget {
   bool stopRequested_ = false;                 // answered Yes; the worker's end is awaited
   // The end that came while the question was open, handled once it is answered.
   std::optional<ConversionEnd> endDuringQuestion_;
+  std::unique_ptr<progress::ProgressTracker> progress_;  // made with the pattern matcher
   progress::RemainingTimeEstimate timeLeft_;
   std::function<Clock::time_point()> clock_ = [] { return Clock::now(); };
   DesktopNotifier* notifier_ = nullptr;

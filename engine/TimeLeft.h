@@ -6,8 +6,8 @@
 #include <string>
 
 // The time a conversion still needs, from the wall time since it started and the percentage the
-// progress tracker reports (Shared().progressPercent). The clock is the caller's: every reading
-// and every question carries its own time point, so nothing here sleeps or reads a clock.
+// progress tracker reports (ProgressTracker::ProgressPercent). The clock is the caller's: every
+// reading and every question carries its own time point, so nothing here sleeps or reads a clock.
 namespace progress {
 
 class RemainingTimeEstimate {
