@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Config.h"
+#include "core/Config.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/SharedState.h"
 
-#include "app/Config.h"
+#include "core/Config.h"
 
 SharedState& Shared() {
   static SharedState state;

@@ -25,7 +25,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/DesktopNotifier.h"
 #include "app/EdgeSnap.h"
 #include "app/SafeMove.h"

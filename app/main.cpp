@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"
 #include "platform/InstanceLock.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Config.h"
+#include "core/Config.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "text/Windows1252Tables.h"
 #include "ui_Unit8.h"

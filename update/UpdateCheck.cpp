@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "text/PatternMatcher.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "platform/Registry.h"
 

@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"

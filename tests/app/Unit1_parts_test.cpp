@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/EdgeSnap.h"
 #include "app/SafeMove.h"
 #include "app/UserDialogs.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/Unit1.h"
 #include "engine/ConverterContract.h"
 

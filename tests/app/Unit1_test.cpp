@@ -37,7 +37,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"

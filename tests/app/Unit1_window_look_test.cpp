@@ -32,7 +32,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/StatusFit.h"

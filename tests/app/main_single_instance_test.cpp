@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "platform/InstanceLock.h"
 #include "platform/Registry.h"
 #include "platform/UniqueFd.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "platform/KernelModule.h"
 #include "platform/Registry.h"

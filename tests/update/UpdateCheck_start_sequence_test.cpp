@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "app/SharedState.h"
 #include "app/Unit1.h"
 #include "platform/Registry.h"
