@@ -25,15 +25,14 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/Config.h"
 #include "app/DesktopNotifier.h"
 #include "app/EdgeSnap.h"
 #include "app/SafeMove.h"
-#include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/StatusFit.h"
 #include "app/StatusText.h"
 #include "app/UserDialogs.h"
+#include "core/Config.h"
 #include "engine/OptionCatalogue.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
@@ -138,7 +137,7 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
   // Escape stops a conversion as the Stop button does; otherwise it does nothing.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (Shared().running && ui->BtnConvert->isEnabled()) BtnConvertClick();
+    if (running_ && ui->BtnConvert->isEnabled()) BtnConvertClick();
   });
   notifier_ = new DesktopNotifier(this);
 
@@ -182,7 +181,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-  Shared().AppDir = appDir_;
   SetMessageBoxOwner(this);
   if (!IsExistingFile(ConverterPath())) {
     ShowMessageBox(
@@ -193,10 +191,9 @@ void TForm1::FormCreate() {
   }
   CreatePatternMatcher();
   progress_ = std::make_unique<progress::ProgressTracker>(*ProcessPatternMatcher());
-  LoadWelcomeFlag();
-  Shared().firstShow = true;
-  Shared().running = false;
-  Shared().ready = true;
+  welcomeDisabled_ = LoadWelcomeFlag();
+  firstShow_ = true;
+  running_ = false;
   created_ = true;
 
   // The user's home is the place of their own that they can always write, which the save
@@ -209,8 +206,8 @@ void TForm1::FormShow() {
   // The application gets no display name of its own: the platform would append it to every
   // window's caption.
   setWindowTitle(Title());
-  if (!Shared().firstShow) return;
-  Shared().firstShow = false;
+  if (!firstShow_) return;
+  firstShow_ = false;
   repaint();
   // This part runs queued after the first expose: a conversion started in the meantime has
   // locked Open, and it stays locked until that conversion ends.
@@ -229,7 +226,7 @@ void TForm1::FocusBlink(QWidget* button) {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (!Shared().running) return true;
+  if (!running_) return true;
   return ShowMessageBox(QStringLiteral("Conversion still runs. Are you sure you want to close "
                                        "the application?"),
                         MessageKind::Warning, MessageButtons::YesNo) == MessageResult::Yes;
@@ -322,15 +319,15 @@ void TForm1::ImIEHClick() {
 }
 
 void TForm1::ImIEHMouseMove() {
-  if (Shared().linkHighlighted) return;
+  if (linkHighlighted_) return;
   ui->ImIEH->setPixmap(ui->ImIEHHigh->pixmap());
-  Shared().linkHighlighted = true;
+  linkHighlighted_ = true;
 }
 
 void TForm1::Image2MouseMove() {
-  if (!Shared().linkHighlighted) return;
+  if (!linkHighlighted_) return;
   ui->ImIEH->clear();
-  Shared().linkHighlighted = false;
+  linkHighlighted_ = false;
 }
 
 void TForm1::BtnOpenFLVClick() {
@@ -339,7 +336,7 @@ void TForm1::BtnOpenFLVClick() {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
 
-  Shared().currentInput.clear();
+  currentInput_.clear();
   FileDialogRequest request;
   request.title = QStringLiteral("Open FLV file");
   request.folder = openFolder_;
@@ -352,13 +349,13 @@ void TForm1::BtnOpenFLVClick() {
   RememberFolderOf(*chosen, openFolder_);
   const std::string input = ToLocal(*chosen);
   if (!IsExistingFile(input)) return;
-  Shared().currentInput = input;
+  currentInput_ = input;
   ui->BtnConvert->setEnabled(true);
   FocusBlink(ui->BtnConvert);
 }
 
 bool TForm1::OpenGivenFile(const QString& path) {
-  if (Shared().running) return false;  // Open is not offered while a conversion runs
+  if (running_) return false;  // Open is not offered while a conversion runs
   const QFileInfo file(path);
   QString problem;
   if (!file.exists()) {
@@ -380,15 +377,14 @@ bool TForm1::OpenGivenFile(const QString& path) {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
   repaint();
-  Shared().currentInput = ToLocal(file.absoluteFilePath());
+  currentInput_ = ToLocal(file.absoluteFilePath());
   ui->BtnConvert->setEnabled(true);
   FocusBlink(ui->BtnConvert);
   return true;
 }
 
 std::optional<QString> TForm1::DroppableFile(const QMimeData* data) const {
-  if (Shared().running || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls())
-    return std::nullopt;
+  if (running_ || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls()) return std::nullopt;
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
   return urls.front().toLocalFile();
@@ -412,16 +408,16 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::BtnConvertClick() {
-  if (Shared().running) {
+  if (running_) {
     AskToStopConversion();
     return;
   }
   // The click itself locks Open and Convert, so a second click, however quick, finds Convert
   // off and cannot start a second conversion.
-  if (!Shared().ready || !ui->BtnConvert->isEnabled()) return;
+  if (!created_ || !ui->BtnConvert->isEnabled()) return;
   ui->BtnConvert->setEnabled(false);
   ui->BtnOpenFLV->setEnabled(false);
-  StartConversion(Shared().currentInput);
+  StartConversion(currentInput_);
 }
 
 void TForm1::StartConversion(const std::string& input) {
@@ -452,7 +448,7 @@ void TForm1::OnConversionStart(TVideoConversion&) {
   ui->StatusPanel2->resize(kStatusWidthBesideGauge, ui->StatusPanel2->height());
   ui->Gauge1->repaint();
   ui->Gauge1->show();
-  Shared().running = true;
+  running_ = true;
   SetControlsEnabled(false);
   // The one control left to the user while the conversion runs.
   ui->BtnConvert->setText(QStringLiteral("Stop"));
@@ -531,7 +527,7 @@ void TForm1::HandleConversionEnd(const ConversionEnd& end) {
 
   ui->Gauge1->setValue(100);
   ui->Gauge1->repaint();
-  Shared().running = false;
+  running_ = false;
   // A shorter result than the input is then no surprise.
   SetStatusText(result.damagedPartsSkipped
                     ? QStringLiteral(" End conversion (damaged parts skipped)")
@@ -556,7 +552,7 @@ void TForm1::OnConversionFailure(TVideoConversion& sender, const std::string& me
 }
 
 void TForm1::ReportConversionStopped(const std::string& outputPath) {
-  Shared().running = false;
+  running_ = false;
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
   ui->Gauge1->hide();
@@ -577,7 +573,7 @@ void TForm1::ReportConversionStopped(const std::string& outputPath) {
   }
   // The input was not converted and is still the current one: it may be converted again.
   SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(IsExistingFile(Shared().currentInput));
+  ui->BtnConvert->setEnabled(IsExistingFile(currentInput_));
   EndConversionNotice(ConversionOutcome::Stopped, outputPath);
 }
 
@@ -587,12 +583,12 @@ void TForm1::EndConversionNotice(ConversionOutcome outcome, const std::string& o
   notifier_->ClearProgress();
   if (isActiveWindow()) return;
   const std::string named =
-      outputPath.empty() ? ConversionOutputPath(Shared().currentInput, 0) : outputPath;
+      outputPath.empty() ? ConversionOutputPath(currentInput_, 0) : outputPath;
   notifier_->NotifyConversionEnded(outcome, FromLocal(named));
 }
 
 void TForm1::ReportConversionFailure(const std::string& reason) {
-  Shared().running = false;
+  running_ = false;
   ui->Gauge1->setValue(0);
   ui->Gauge1->hide();
   ui->StatusPanel2->resize(kStatusWidthAlone, ui->StatusPanel2->height());
@@ -609,12 +605,12 @@ void TForm1::ReportConversionFailure(const std::string& reason) {
 
 std::string TForm1::DefaultOutputName(const std::string& input) const {
   // The worker's own choice of name, which is not the first one when that was taken.
-  if (!convertedFile_.empty() && input == Shared().currentInput) return convertedFile_;
+  if (!convertedFile_.empty() && input == currentInput_) return convertedFile_;
   return ConversionOutputPath(input, 0);
 }
 
 void TForm1::SaveConvertedFile() {
-  const std::string converted = DefaultOutputName(Shared().currentInput);
+  const std::string converted = DefaultOutputName(currentInput_);
   FileDialogRequest request;
   request.title = QStringLiteral("Save file");
   request.filter = QStringLiteral("AVI files|*.avi");
@@ -703,9 +699,11 @@ void TForm1::SetConvParams() {
   convParams_.channels = OptionCode(ui->ComboAudMode, Field::Channels);
 }
 
-std::string TForm1::SoundFilePath() const {
-  return Shared().AppDir + std::string(config::kSoundFileName);
+std::string TForm1::ConverterPath() const {
+  return appDir_ + std::string(config::kConverterFileName);
 }
+
+std::string TForm1::SoundFilePath() const { return appDir_ + std::string(config::kSoundFileName); }
 
 void TForm1::WriteSoundFile() const {
   // Only ever a new regular file: whatever has the name already (the user's own sound, a
@@ -744,8 +742,10 @@ void TForm1::PlayCompletionSound() {
 
 void TForm1::TimerUpdateTimer() {
   TimerUpdate->stop();
-  if (!Shared().welcomeDisabled) formW_->exec();
-  if (updateCheck_->CheckForUpdate()) form8_->exec();
+  if (!welcomeDisabled_) formW_->exec();
+  if (!updateCheck_->CheckForUpdate()) return;
+  form8_->SetLatestVersion(updateCheck_->LatestVersion());
+  form8_->exec();
 }
 
 void TForm1::TimerTimeoutTimer() {

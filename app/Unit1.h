@@ -48,6 +48,14 @@ class TForm1 : public QWidget {
   bool Created() const { return created_; }
   // The option codes SetConvParams filled last.
   const ConversionParams& ConvParams() const { return convParams_; }
+  // The file opened last (local 8-bit); empty when none.
+  const std::string& CurrentInput() const { return currentInput_; }
+  // A conversion runs.
+  bool Converting() const { return running_; }
+  // The first show's blink has run.
+  bool FirstShowDone() const { return created_ && !firstShow_; }
+  // The web-link image shows its highlighted picture.
+  bool LinkHighlighted() const { return linkHighlighted_; }
 
   // The clock the time left is measured with; the steady clock unless replaced.
   using Clock = progress::RemainingTimeEstimate::Clock;
@@ -122,6 +130,8 @@ class TForm1 : public QWidget {
   // The conversion's common end: the launcher entry's progress goes, the user is told when
   // the window is in the background, and Convert reads "Convert to AVI" again.
   void EndConversionNotice(ConversionOutcome outcome, const std::string& outputPath);
+  // The converter beside the program.
+  std::string ConverterPath() const;
   std::string SoundFilePath() const;
   void WriteSoundFile() const;
   void PlayCompletionSound();
@@ -155,6 +165,11 @@ class TForm1 : public QWidget {
   QSoundEffect* MediaPlayer1 = nullptr;  // made on first use: it wakes the audio system
   QTimer moveSettled_;
 
+  std::string currentInput_;
+  bool running_ = false;
+  bool firstShow_ = false;  // the window has not been shown yet
+  bool welcomeDisabled_ = false;
+  bool linkHighlighted_ = false;
   bool created_ = false;
   bool closed_ = false;
   bool awaitingExposure_ = false;  // shown, FormShow waits for the window system's expose

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/Config.h"
-#include "app/SharedState.h"
 #include "text/Windows1252Tables.h"
 #include "ui_Unit8.h"
 #include "update/FormParts.h"
@@ -38,7 +37,7 @@ void TForm8::FormShow() {
 
   // The version is the web site's Windows-1252 text; the width stays, a long version wraps.
   QLabel& version = *ui_->Label2;
-  const std::string text = "Version " + Shared().latestVersion + " available to download.";
+  const std::string text = "Version " + latestVersion_ + " available to download.";
   version.setText(QString::fromStdU16String(text::DecodeWindows1252(text)));
   version.resize(version.width(),
                  std::max(kVersionLabelHeight, version.heightForWidth(version.width())));

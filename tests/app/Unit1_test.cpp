@@ -37,11 +37,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/Config.h"
-#include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
+#include "core/Config.h"
 #include "platform/WorkerThread.h"
 #include "tests/support/WindowTestHome.h"
 
@@ -380,7 +379,7 @@ bool MainWindowTest::OpenGeneratedClip(const QString& name, int seconds, const Q
   if (QTest::currentTestFailed()) return false;
   form_->show();
   // The first show's focus blink, which also enables Open, is over before the test goes on.
-  if (!QTest::qWaitFor([] { return !Shared().firstShow; }, 10000)) return false;
+  if (!QTest::qWaitFor([this] { return form_->FirstShowDone(); }, 10000)) return false;
   OpenFile(clip_);
   return Controls().convert;
 }
@@ -442,7 +441,7 @@ void MainWindowTest::openDialogDecidesWhetherConvertIsOffered() {
     const ControlState state = Controls();
     QVERIFY2(state.open && state.convert == step.convertEnabled, step.what);
     QVERIFY2(!state.options, step.what);  // "Original": the combo boxes stay off
-    QCOMPARE(QString::fromStdString(Shared().currentInput), step.input);
+    QCOMPARE(QString::fromStdString(form_->CurrentInput()), step.input);
     QCOMPARE(Status(), QStringLiteral(" Ready"));
   }
 
@@ -539,7 +538,7 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
   QList<int> gaugeWhileRunning;
   std::optional<ControlState> converting;
   connect(gauge, &QProgressBar::valueChanged, this, [&](int value) {
-    if (!Shared().running) return;
+    if (!form_->Converting()) return;
     gaugeWhileRunning << value;
     if (!converting) converting = Controls();
   });
@@ -593,7 +592,7 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
   QCOMPARE(Control<QLabel>("StatusPanel2")->width(), 354);
   const ControlState state = Controls();
   QVERIFY(state.open && !state.convert && state.options);
-  QVERIFY(!Shared().running);
+  QVERIFY(!form_->Converting());
 
   // The result is a valid AVI with the "Custom" frame size.
   QProcess probe;
@@ -622,7 +621,7 @@ void MainWindowTest::corruptInputIsReportedAsFailed() {
       R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  Conversion failed: \S.*$)");
   QVERIFY2(failed.match(FailureText()).hasMatch(), qPrintable(FailureText()));
   QVERIFY(dialogs_.saveRequests.empty());
-  QVERIFY(!Shared().running);
+  QVERIFY(!form_->Converting());
   const ControlState state = Controls();
   QVERIFY(state.open && !state.convert && state.options);
 
@@ -648,7 +647,7 @@ void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
   QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("clip.avi"))));  // no placeholder left
   const ControlState state = Controls();
   QVERIFY(state.open && !state.convert && state.options);
-  QVERIFY(!Shared().running);
+  QVERIFY(!form_->Converting());
 }
 
 void MainWindowTest::savingNeverReplacesAnExistingFile() {
@@ -835,7 +834,7 @@ void MainWindowTest::olderFileOfTheOutputsNameSurvivesEveryRun() {
     // Nothing of the run's is left beside the input: the result was moved away, a failed
     // run's placeholder removed.
     QCOMPARE(Listing(folder), before);
-    QVERIFY(!Shared().running);
+    QVERIFY(!form_->Converting());
     if (c.run == Run::Succeeds) {
       QCOMPARE(dialogs_.saveRequests.size(), 1u);
       QCOMPARE(dialogs_.saveRequests[0].proposedName, QStringLiteral("clip (2).avi"));
@@ -977,7 +976,7 @@ void MainWindowTest::closingWhileConvertingAsksFirst() {
   QCOMPARE(dialogs_.messages,
            QStringList{"Conversion still runs. Are you sure you want to close the application?"});
   QVERIFY(form_->isVisible());
-  QVERIFY(Shared().running);
+  QVERIFY(form_->Converting());
   QVERIFY(!RunningChildConverters().isEmpty());
 
   dialogs_.messageAnswers.push_back(MessageResult::Yes);
@@ -1019,7 +1018,7 @@ void MainWindowTest::stopAskedFirstAndLeavesNothing() {
   QTest::mouseClick(convert, Qt::LeftButton);
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   QCOMPARE(dialogs_.messages, (QStringList{question, question}));
-  QVERIFY(Shared().running);
+  QVERIFY(form_->Converting());
   QTRY_VERIFY2_WITH_TIMEOUT(Status() == QStringLiteral(" File saved"),
                             qPrintable(Status() + " " + FailureText()), kConversionTimeoutMs);
   QVERIFY(QFileInfo(saved).size() > 0);
@@ -1048,8 +1047,8 @@ void MainWindowTest::stopAskedFirstAndLeavesNothing() {
         qPrintable(QString::fromLatin1(how) + ": " + Status()), kConversionTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(RunningChildConverters().isEmpty(), 10000);
     QCOMPARE(Listing(work_->path()), before);
-    QVERIFY(!Shared().running);
-    QCOMPARE(QString::fromLocal8Bit(Shared().currentInput), clip_);
+    QVERIFY(!form_->Converting());
+    QCOMPARE(QString::fromLocal8Bit(form_->CurrentInput()), clip_);
     QCOMPARE(convert->text(), QStringLiteral("Convert to AVI"));
     const ControlState stopped = Controls();
     QVERIFY2(stopped.open && stopped.convert && stopped.options, how);
@@ -1106,7 +1105,7 @@ void MainWindowTest::finishWhileTheStopQuestionIsOpen() {
                .match(whole)
                .hasMatch(),
            qPrintable(whole));
-  QVERIFY(!Shared().running);
+  QVERIFY(!form_->Converting());
   QCOMPARE(Control<QPushButton>("BtnConvert")->text(), QStringLiteral("Convert to AVI"));
   QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
 }
@@ -1122,7 +1121,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
   QString lastStatus;
   const bool ended = !QTest::qWaitFor(
       [&] {
-        if (!Shared().running) return true;
+        if (!form_->Converting()) return true;
         const QString status = Status();
         lastStatus = status;
         if (const std::optional<int> left = SecondsLeftIn(status)) {
@@ -1135,7 +1134,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
       kConversionTimeoutMs);
   QStringList seen;
   for (const int left : shown) seen << QString::number(left);
-  QVERIFY2(!ended && Shared().running,
+  QVERIFY2(!ended && form_->Converting(),
            qPrintable("the conversion ended first; seen: " + seen.join(' ') + "; last status " +
                       lastStatus + "; now " + Status() + " " + FailureText()));
   QVERIFY2(withoutTime.isEmpty(), qPrintable(withoutTime.join(" | ")));
@@ -1148,7 +1147,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
   QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width());
   dialogs_.messageAnswers.push_back(MessageResult::Yes);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!Shared().running, kConversionTimeoutMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!form_->Converting(), kConversionTimeoutMs);
 }
 
 void MainWindowTest::timeLeftNeedsADuration() {
@@ -1275,7 +1274,7 @@ void MainWindowTest::desktopToldOfTheEndOnlyInTheBackground() {
       dialogs_.messageAnswers.push_back(MessageResult::Yes);
       form_->BtnConvertClick();
     }
-    QTRY_VERIFY2_WITH_TIMEOUT(!Shared().running, c.what, kConversionTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(!form_->Converting(), c.what, kConversionTimeoutMs);
     // The window's last launcher-entry signal has passed the bus when a call to the bus on the
     // window's connection has come back.
     const QDBusMessage ping = QDBusMessage::createMethodCall(
@@ -1337,15 +1336,14 @@ void MainWindowTest::linkPictureHighlightsUnderTheMouse() {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
   };
-  Shared().linkHighlighted = false;
   QVERIFY(link->pixmap().isNull());  // the normal picture beneath shows
 
   moveOver(link);
-  QVERIFY(Shared().linkHighlighted);
+  QVERIFY(form_->LinkHighlighted());
   QCOMPARE(link->pixmap().toImage(), Control<QLabel>("ImIEHHigh")->pixmap().toImage());
 
   moveOver(background);
-  QVERIFY(!Shared().linkHighlighted);
+  QVERIFY(!form_->LinkHighlighted());
   QVERIFY(link->pixmap().isNull());
 }
 
