@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCloseEvent>
@@ -27,7 +26,6 @@
 
 #include "app/DesktopNotifier.h"
 #include "app/EdgeSnap.h"
-#include "app/SafeMove.h"
 #include "app/Skin.h"
 #include "app/StatusFit.h"
 #include "app/StatusText.h"
@@ -63,17 +61,6 @@ QString Title() { return QString::fromUtf8(config::kTitle.data(), config::kTitle
 
 QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text); }
 std::string ToLocal(const QString& text) { return QFile::encodeName(text).toStdString(); }
-
-bool IsExistingFile(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
-// A regular file under this very name: not a link, a pipe or a device.
-bool IsPlainFile(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
 
 // A dialog opens next time where the user last chose a file, if that folder is there.
 void RememberFolderOf(const QString& chosen, QString& folder) {
@@ -182,7 +169,7 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
   SetMessageBoxOwner(this);
-  if (!IsExistingFile(ConverterPath())) {
+  if (!platform::IsRegularFile(ConverterPath())) {
     ShowMessageBox(
         QStringLiteral("Installation incomplete or missing some files.\rPlease reinstall the "
                        "application."),
@@ -348,7 +335,7 @@ void TForm1::BtnOpenFLVClick() {
   repaint();
   RememberFolderOf(*chosen, openFolder_);
   const std::string input = ToLocal(*chosen);
-  if (!IsExistingFile(input)) return;
+  if (!platform::IsRegularFile(input)) return;
   currentInput_ = input;
   ui->BtnConvert->setEnabled(true);
   FocusBlink(ui->BtnConvert);
@@ -438,7 +425,7 @@ void TForm1::StartConversion(const std::string& input) {
   } catch (const std::exception&) {
     // Nothing to show: the window goes back to how it was and the user may try again.
     ui->BtnOpenFLV->setEnabled(true);
-    ui->BtnConvert->setEnabled(IsExistingFile(input));
+    ui->BtnConvert->setEnabled(platform::IsRegularFile(input));
   }
 }
 
@@ -559,7 +546,7 @@ void TForm1::ReportConversionStopped(const std::string& outputPath) {
   ui->StatusPanel2->resize(354, ui->StatusPanel2->height());
   // A converter that finished before the stop reached it leaves its file, and the user is told
   // where; an unfinished one left nothing.
-  const bool fileLeft = IsExistingFile(outputPath);
+  const bool fileLeft = platform::IsRegularFile(outputPath);
   if (fileLeft) {
     SetStatusText(
         QStringLiteral(" Conversion stopped; the converted file stays at ") + FromLocal(outputPath),
@@ -573,7 +560,7 @@ void TForm1::ReportConversionStopped(const std::string& outputPath) {
   }
   // The input was not converted and is still the current one: it may be converted again.
   SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(IsExistingFile(currentInput_));
+  ui->BtnConvert->setEnabled(platform::IsRegularFile(currentInput_));
   EndConversionNotice(ConversionOutcome::Stopped, outputPath);
 }
 
@@ -628,7 +615,7 @@ void TForm1::SaveConvertedFile() {
       return;
     }
     RememberFolderOf(*chosen, saveFolder_);
-    const std::error_code error = MoveFileNoReplace(converted, ToLocal(*chosen));
+    const std::error_code error = platform::MoveFileNoReplace(converted, ToLocal(*chosen));
     if (!error) break;
     const QString reason = error == std::errc::file_exists
                                ? QStringLiteral("a file of that name already exists")
@@ -731,7 +718,7 @@ void TForm1::PlayCompletionSound() {
   // Something else than a plain file of that name (a link, a pipe that would never end) is
   // not the program's sound.
   const std::string path = SoundFilePath();
-  if (!IsPlainFile(path)) return;
+  if (!platform::IsPlainFile(path)) return;
   // Playback errors (no audio device, a damaged file) are only reported through the
   // effect's status, which nothing waits for.
   if (!MediaPlayer1) MediaPlayer1 = new QSoundEffect(this);
