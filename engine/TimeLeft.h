@@ -51,6 +51,8 @@ class RemainingTimeEstimate {
   double smoothedStep_ = 1;
 };
 
+// "0:42", "12:05", "1:02:03": minutes and seconds, hours first past an hour.
+std::string FormatClock(std::chrono::seconds time);
 // "0:42 left", "12:05 left", "1:02:03 left".
 std::string FormatTimeLeft(std::chrono::seconds remaining);
 

@@ -194,6 +194,7 @@ bool TVideoConversion::RunCycle() {
   if (!cannotBegin.empty()) {
     // Busy stays set and the worker ends and frees itself; the placeholder goes first.
     output.reset();
+    LeaveRunningSlot();
     if (OnFailure) Synchronize([this, &cannotBegin] { OnFailure(*this, cannotBegin); });
     return false;
   }
@@ -218,9 +219,10 @@ bool TVideoConversion::RunCycle() {
     output.reset();
   }
 
-  if (OnFinish) Synchronize([this] { OnFinish(*this); });
-  // The slot first: once this worker is seen idle, another may start.
+  // The converter is gone: another worker may start as soon as the end is being told, so that
+  // a handler which queues the end finds the slot free when it gets to it.
   LeaveRunningSlot();
+  if (OnFinish) Synchronize([this] { OnFinish(*this); });
   busy_ = false;
   return true;
 }
