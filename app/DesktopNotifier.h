@@ -4,8 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
-// How a conversion ended, as the desktop is told.
-enum class ConversionOutcome { Done, Failed, Stopped };
+#include "engine/ConversionOutcome.h"
 
 // Tells the desktop about conversions over the session bus: a notification when one ends, through
 // the freedesktop notification service, and the progress that docks and task bars show on the

@@ -124,7 +124,7 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
   // Escape stops a conversion as the Stop button does; otherwise it does nothing.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (running_ && ui->BtnConvert->isEnabled()) BtnConvertClick();
+    if (session_ && session_->state() == ConversionSession::State::Running) BtnConvertClick();
   });
   notifier_ = new DesktopNotifier(this);
 
@@ -163,7 +163,6 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
 TForm1::~TForm1() {
   if (MessageBoxOwner() == this) SetMessageBoxOwner(nullptr);
   // A window destroyed without being closed still gives back the matcher it made.
-  progress_.reset();
   if (created_ && !closed_) ReleasePatternMatcher();
 }
 
@@ -177,10 +176,22 @@ void TForm1::FormCreate() {
     return;
   }
   CreatePatternMatcher();
-  progress_ = std::make_unique<progress::ProgressTracker>(*ProcessPatternMatcher());
+  session_ = new ConversionSession(ConverterPath(), *ProcessPatternMatcher(), this);
+  connect(session_, &ConversionSession::stateChanged, this, &TForm1::ShowSessionState);
+  connect(session_, &ConversionSession::progress, this, &TForm1::ShowProgress);
+  // In this order: the status line, the sound, the desktop (before the Save-as dialog makes the
+  // window the active one), then the Save-as dialog.
+  connect(session_, &ConversionSession::ended, this, &TForm1::ReportConversionEnd);
+  connect(session_, &ConversionSession::ended, this, [this](ConversionOutcome outcome) {
+    if (outcome == ConversionOutcome::Done) PlayCompletionSound();
+  });
+  connect(session_, &ConversionSession::ended, this, &TForm1::NotifyConversionEnd);
+  connect(session_, &ConversionSession::ended, this,
+          [this](ConversionOutcome outcome, const std::string& path) {
+            if (outcome == ConversionOutcome::Done) SaveConvertedFile(path);
+          });
   welcomeDisabled_ = LoadWelcomeFlag();
   firstShow_ = true;
-  running_ = false;
   created_ = true;
 
   // The user's home is the place of their own that they can always write, which the save
@@ -198,7 +209,7 @@ void TForm1::FormShow() {
   repaint();
   // This part runs queued after the first expose: a conversion started in the meantime has
   // locked Open, and it stays locked until that conversion ends.
-  if (!currentWorker_) ui->BtnOpenFLV->setEnabled(true);
+  if (!session_->IsConverting()) ui->BtnOpenFLV->setEnabled(true);
   FocusBlink(ui->BtnOpenFLV);
 }
 
@@ -213,7 +224,7 @@ void TForm1::FocusBlink(QWidget* button) {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (!running_) return true;
+  if (!session_ || !session_->IsConverting()) return true;
   return ShowMessageBox(QStringLiteral("Conversion still runs. Are you sure you want to close "
                                        "the application?"),
                         MessageKind::Warning, MessageButtons::YesNo) == MessageResult::Yes;
@@ -223,14 +234,15 @@ void TForm1::FormClose() {
   closed_ = true;
   if (TimerUpdate) TimerUpdate->stop();
   moveSettled_.stop();
-  TerminateProcessesByName(std::string(config::kConverterFileName));
-  // With the converters gone every worker can finish; the late events they still deliver
-  // are ignored because the window is closed.
-  TVideoConversion::EndAll();
-  currentWorker_ = nullptr;
+  EndConversions();
   notifier_->ClearProgress();
-  progress_.reset();
   if (created_) ReleasePatternMatcher();
+}
+
+void TForm1::EndConversions() {
+  TerminateProcessesByName(std::string(config::kConverterFileName));
+  // With the converters gone every worker can finish; no event comes after this.
+  if (session_) session_->EndWorkers();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -323,7 +335,7 @@ void TForm1::BtnOpenFLVClick() {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
 
-  currentInput_.clear();
+  session_->setInput(std::string());
   FileDialogRequest request;
   request.title = QStringLiteral("Open FLV file");
   request.folder = openFolder_;
@@ -334,15 +346,13 @@ void TForm1::BtnOpenFLVClick() {
 
   repaint();
   RememberFolderOf(*chosen, openFolder_);
-  const std::string input = ToLocal(*chosen);
-  if (!platform::IsRegularFile(input)) return;
-  currentInput_ = input;
-  ui->BtnConvert->setEnabled(true);
+  if (!session_->setInput(ToLocal(*chosen))) return;
   FocusBlink(ui->BtnConvert);
 }
 
 bool TForm1::OpenGivenFile(const QString& path) {
-  if (running_) return false;  // Open is not offered while a conversion runs
+  // Open is not offered while a conversion runs or its file awaits saving.
+  if (session_->IsConverting()) return false;
   const QFileInfo file(path);
   QString problem;
   if (!file.exists()) {
@@ -364,14 +374,14 @@ bool TForm1::OpenGivenFile(const QString& path) {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
   repaint();
-  currentInput_ = ToLocal(file.absoluteFilePath());
-  ui->BtnConvert->setEnabled(true);
+  if (!session_->setInput(ToLocal(file.absoluteFilePath()))) return false;
   FocusBlink(ui->BtnConvert);
   return true;
 }
 
 std::optional<QString> TForm1::DroppableFile(const QMimeData* data) const {
-  if (running_ || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls()) return std::nullopt;
+  if (session_->IsConverting() || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls())
+    return std::nullopt;
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
   return urls.front().toLocalFile();
@@ -395,212 +405,140 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::BtnConvertClick() {
-  if (running_) {
+  if (session_->IsConverting()) {
     AskToStopConversion();
     return;
   }
-  // The click itself locks Open and Convert, so a second click, however quick, finds Convert
-  // off and cannot start a second conversion.
   if (!created_ || !ui->BtnConvert->isEnabled()) return;
-  ui->BtnConvert->setEnabled(false);
-  ui->BtnOpenFLV->setEnabled(false);
-  StartConversion(currentInput_);
+  SetConvParams();
+  session_->start(convParams_);
 }
 
-void TForm1::StartConversion(const std::string& input) {
-  auto* worker = new TVideoConversion(ConverterPath());
-  currentWorker_ = worker;
-  worker->OnStart = [this](TVideoConversion& sender) { OnConversionStart(sender); };
-  worker->OnFinish = [this](TVideoConversion& sender) { OnConversionFinish(sender); };
-  worker->OnProgress = [this](TVideoConversion& sender, const std::string& chunk) {
-    OnConversionProgress(sender, chunk);
-  };
-  worker->OnFailure = [this](TVideoConversion& sender, const std::string& message) {
-    OnConversionFailure(sender, message);
-  };
-  SetConvParams();
-  worker->deleteSource = false;
-  try {
-    worker->Start(input, convParams_);
-  } catch (const std::exception&) {
-    // Nothing to show: the window goes back to how it was and the user may try again.
-    ui->BtnOpenFLV->setEnabled(true);
-    ui->BtnConvert->setEnabled(platform::IsRegularFile(input));
+void TForm1::ShowSessionState(ConversionSession::State state) {
+  using State = ConversionSession::State;
+  const State previous = std::exchange(shownState_, state);
+  switch (state) {
+    case State::Starting:
+      // The click itself locks Open and Convert, so a second click, however quick, finds
+      // Convert off and cannot start a second conversion.
+      ui->BtnConvert->setEnabled(false);
+      ui->BtnOpenFLV->setEnabled(false);
+      return;
+    case State::Running:
+      if (previous == State::Starting) ShowConversionBegun();
+      return;
+    case State::StopAsked:
+      return;
+    case State::Stopping:
+      ui->BtnConvert->setEnabled(false);  // the converter's end follows at once
+      return;
+    case State::Idle:
+    case State::Ready:
+    case State::AwaitingSave:
+      if (previous == State::Starting) {
+        // The worker could not start: the window is as it was before the click.
+        ui->BtnOpenFLV->setEnabled(true);
+      } else if (previous == State::Running || previous == State::StopAsked ||
+                 previous == State::Stopping) {
+        SetControlsEnabled(true);
+        ui->BtnConvert->setText(tr("Convert to AVI"));
+      }
+      // After a failure or a stop the input may be converted again while it is there.
+      ui->BtnConvert->setEnabled(state == State::Ready);
+      return;
   }
 }
 
-void TForm1::OnConversionStart(TVideoConversion&) {
-  if (closed_) return;
+void TForm1::ShowConversionBegun() {
   ui->Gauge1->setValue(0);
   ui->StatusPanel2->resize(kStatusWidthBesideGauge, ui->StatusPanel2->height());
   ui->Gauge1->repaint();
   ui->Gauge1->show();
-  running_ = true;
   SetControlsEnabled(false);
   // The one control left to the user while the conversion runs.
-  ui->BtnConvert->setText(QStringLiteral("Stop"));
+  ui->BtnConvert->setText(tr("Stop"));
   ui->BtnConvert->setEnabled(true);
-  stopRequested_ = false;
-  endDuringQuestion_.reset();
-  SetStatusText(QStringLiteral(" Begin conversion"), true);
-  progress_->Reset();
-  timeLeft_.Start(clock_());
+  SetStatusText(tr(" Begin conversion"), true);
   notifier_->PublishProgress(0);
-  convertedFile_.clear();
 }
 
-void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
-  if (closed_) return;
-  const progress::ProgressView view = progress_->TrackChunk(chunk);
-  ui->Gauge1->setValue(view.gaugeValue);
+void TForm1::ShowProgress(int gaugeValue, const QString& status, const QString& timeLeft) {
+  ui->Gauge1->setValue(gaugeValue);
   ui->Gauge1->repaint();
-  const Clock::time_point now = clock_();
-  timeLeft_.Update(now, progress_->ProgressPercent());
-  QString timeLeft;
-  if (const std::optional<std::chrono::seconds> remaining = timeLeft_.Remaining(now))
-    timeLeft = QString::fromStdString(progress::FormatTimeLeft(*remaining));
-  ui->StatusPanel2->setText(FitProgressStatus(FromLocal(view.statusText), timeLeft,
-                                              ui->StatusPanel2->fontMetrics(),
+  ui->StatusPanel2->setText(FitProgressStatus(status, timeLeft, ui->StatusPanel2->fontMetrics(),
                                               ui->StatusPanel2->contentsRect().width()));
-  notifier_->PublishProgress(view.gaugeValue / 100.0);
-}
-
-void TForm1::OnConversionFinish(TVideoConversion& sender) {
-  if (closed_) return;
-  progress_->Release();
-  HandleConversionEnd({sender.Result(), sender.OutputPath()});
+  notifier_->PublishProgress(gaugeValue / 100.0);
 }
 
 void TForm1::AskToStopConversion() {
-  if (stopQuestionOpen_ || stopRequested_) return;
-  stopQuestionOpen_ = true;
-  // The worker's events go on inside the question's own event loop: progress is shown, and an
-  // end is kept for after the answer, so that no Save-as opens on top of the question.
-  const bool stop = ShowMessageBox(QStringLiteral("Stop the conversion?"), MessageKind::Warning,
+  if (!session_->requestStop()) return;
+  // The session goes on inside the question's own event loop: progress is shown, and an end is
+  // held until the answer, so that no Save-as opens on top of the question.
+  const bool stop = ShowMessageBox(tr("Stop the conversion?"), MessageKind::Warning,
                                    MessageButtons::YesNo) == MessageResult::Yes;
-  stopQuestionOpen_ = false;
   if (closed_) return;
-  if (std::optional<ConversionEnd> ended = std::exchange(endDuringQuestion_, std::nullopt)) {
-    // Too late to stop: a failure is told as it is; a finished file is saved on No and stays
-    // where it is on Yes.
-    if (stop && ended->result.succeeded) ended->result.stopped = true;
-    HandleConversionEnd(*ended);
-    return;
-  }
-  if (!stop || !currentWorker_) return;
-  stopRequested_ = true;
-  ui->BtnConvert->setEnabled(false);  // the worker's end follows at once
-  currentWorker_->Stop();
+  session_->answerStop(stop);
 }
 
-void TForm1::HandleConversionEnd(const ConversionEnd& end) {
-  if (stopQuestionOpen_) {
-    endDuringQuestion_ = end;
-    return;
-  }
-  // A stop answered Yes just as the converter finished ends as a stop as well: the user asked
-  // for no Save-as.
-  if (end.result.stopped || stopRequested_) {
-    ReportConversionStopped(end.outputPath);
-    return;
-  }
-  if (!end.result.succeeded) {
-    ReportConversionFailure(end.result.failureReason);
-    EndConversionNotice(ConversionOutcome::Failed, end.outputPath);
-    return;
-  }
-  const ConversionResult& result = end.result;
-  convertedFile_ = end.outputPath;
-
-  ui->Gauge1->setValue(100);
-  ui->Gauge1->repaint();
-  running_ = false;
-  // A shorter result than the input is then no surprise.
-  SetStatusText(result.damagedPartsSkipped
-                    ? QStringLiteral(" End conversion (damaged parts skipped)")
-                    : QStringLiteral(" End conversion"),
-                true);
-  PlayCompletionSound();
-  SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(false);
-  // Before the Save-as dialog, which makes the window the active one.
-  EndConversionNotice(ConversionOutcome::Done, convertedFile_);
-  SaveConvertedFile();
-}
-
-void TForm1::OnConversionFailure(TVideoConversion& sender, const std::string& message) {
-  if (closed_) return;
-  progress_->Release();
-  // The worker frees itself after this event: nothing of it is kept.
-  if (currentWorker_ == &sender) currentWorker_ = nullptr;
-  ConversionEnd end;
-  end.result.failureReason = message;
-  HandleConversionEnd(end);
-}
-
-void TForm1::ReportConversionStopped(const std::string& outputPath) {
-  running_ = false;
+void TForm1::ShowIdleStatusBar() {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
-  ui->Gauge1->hide();
-  ui->StatusPanel2->resize(354, ui->StatusPanel2->height());
-  // A converter that finished before the stop reached it leaves its file, and the user is told
-  // where; an unfinished one left nothing.
-  const bool fileLeft = platform::IsRegularFile(outputPath);
-  if (fileLeft) {
-    SetStatusText(
-        QStringLiteral(" Conversion stopped; the converted file stays at ") + FromLocal(outputPath),
-        true);
-    const QString whole = ui->StatusPanel2->text();
-    ui->StatusPanel2->setText(FitStatusText(whole, ui->StatusPanel2->fontMetrics(),
-                                            ui->StatusPanel2->contentsRect().width()));
-    ui->StatusPanel2->setToolTip(whole);
-  } else {
-    SetStatusText(QStringLiteral(" Conversion stopped"), true);
-  }
-  // The input was not converted and is still the current one: it may be converted again.
-  SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(platform::IsRegularFile(currentInput_));
-  EndConversionNotice(ConversionOutcome::Stopped, outputPath);
-}
-
-void TForm1::EndConversionNotice(ConversionOutcome outcome, const std::string& outputPath) {
-  stopRequested_ = false;
-  ui->BtnConvert->setText(QStringLiteral("Convert to AVI"));
-  notifier_->ClearProgress();
-  if (isActiveWindow()) return;
-  const std::string named =
-      outputPath.empty() ? ConversionOutputPath(currentInput_, 0) : outputPath;
-  notifier_->NotifyConversionEnded(outcome, FromLocal(named));
-}
-
-void TForm1::ReportConversionFailure(const std::string& reason) {
-  running_ = false;
-  ui->Gauge1->setValue(0);
   ui->Gauge1->hide();
   ui->StatusPanel2->resize(kStatusWidthAlone, ui->StatusPanel2->height());
-  QString text = QStringLiteral(" Conversion failed");
-  if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
+}
+
+void TForm1::SetStampedStatusFitted(const QString& text) {
   SetStatusText(text, true);
   const QString whole = ui->StatusPanel2->text();
   ui->StatusPanel2->setText(FitStatusText(whole, ui->StatusPanel2->fontMetrics(),
                                           ui->StatusPanel2->contentsRect().width()));
   ui->StatusPanel2->setToolTip(whole);
-  SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(false);
 }
 
-std::string TForm1::DefaultOutputName(const std::string& input) const {
-  // The worker's own choice of name, which is not the first one when that was taken.
-  if (!convertedFile_.empty() && input == currentInput_) return convertedFile_;
-  return ConversionOutputPath(input, 0);
+void TForm1::ReportConversionEnd(ConversionOutcome outcome, const std::string& path,
+                                 const std::string& reason, const ConversionNotes& notes) {
+  switch (outcome) {
+    case ConversionOutcome::Stopped:
+      ShowIdleStatusBar();
+      // A converter that finished before the stop reached it leaves its file, and the user is
+      // told where.
+      if (!path.empty())
+        SetStampedStatusFitted(tr(" Conversion stopped; the converted file stays at ") +
+                               FromLocal(path));
+      else
+        SetStatusText(tr(" Conversion stopped"), true);
+      return;
+    case ConversionOutcome::Failed: {
+      ShowIdleStatusBar();
+      QString text = tr(" Conversion failed");
+      if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
+      SetStampedStatusFitted(text);
+      return;
+    }
+    case ConversionOutcome::Done:
+      ui->Gauge1->setValue(100);
+      ui->Gauge1->repaint();
+      // A shorter result than the input is then no surprise.
+      SetStatusText(notes.damagedPartsSkipped ? tr(" End conversion (damaged parts skipped)")
+                                              : tr(" End conversion"),
+                    true);
+      return;
+  }
 }
 
-void TForm1::SaveConvertedFile() {
-  const std::string converted = DefaultOutputName(currentInput_);
+void TForm1::NotifyConversionEnd(ConversionOutcome outcome, const std::string& path) {
+  notifier_->ClearProgress();
+  // A stop is the user's own answer in this window: they are looking at it. Other ends are told
+  // when the user is elsewhere.
+  if (outcome == ConversionOutcome::Stopped || isActiveWindow()) return;
+  const std::string named = path.empty() ? ConversionOutputPath(session_->Input(), 0) : path;
+  notifier_->NotifyConversionEnded(outcome, FromLocal(named));
+}
+
+void TForm1::SaveConvertedFile(const std::string& converted) {
   FileDialogRequest request;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("AVI files|*.avi");
+  request.title = tr("Save file");
+  request.filter = tr("AVI files|*.avi");
   request.proposedName = FromLocal(std::filesystem::path(converted).filename().string());
   request.defaultSuffix = QStringLiteral("avi");
   // Until the file is saved or the user gives up: a name that cannot be used says why and
@@ -610,28 +548,21 @@ void TForm1::SaveConvertedFile() {
     const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(this, request);
     if (chosen) repaint();
     if (!chosen || chosen->isEmpty()) {
-      SetStatusText(
-          QStringLiteral(" Not saved: the converted file stays at ") + FromLocal(converted), false);
+      session_->keepConverted();
+      SetStatusText(tr(" Not saved: the converted file stays at ") + FromLocal(converted), false);
       return;
     }
     RememberFolderOf(*chosen, saveFolder_);
-    const std::error_code error = platform::MoveFileNoReplace(converted, ToLocal(*chosen));
-    if (!error) break;
-    const QString reason = error == std::errc::file_exists
-                               ? QStringLiteral("a file of that name already exists")
-                               : FromLocal(error.message());
-    ShowMessageBox(QStringLiteral("The file could not be saved as %1: %2.\rPlease choose another "
-                                  "name or folder.")
+    const QString reason = session_->saveAs(ToLocal(*chosen));
+    if (reason.isEmpty()) break;
+    ShowMessageBox(tr("The file could not be saved as %1: %2.\rPlease choose another name or "
+                      "folder.")
                        .arg(*chosen, reason),
                    MessageKind::Error, MessageButtons::Ok);
     request.proposedName = QFileInfo(*chosen).fileName();
   }
-  convertedFile_.clear();
-  SetStatusText(QStringLiteral(" File saved"), false);
-  ui->Gauge1->setValue(0);
-  ui->Gauge1->repaint();
-  ui->Gauge1->hide();
-  ui->StatusPanel2->resize(kStatusWidthAlone, ui->StatusPanel2->height());
+  SetStatusText(tr(" File saved"), false);
+  ShowIdleStatusBar();
   ui->BtnOpenFLV->setEnabled(true);
 }
 

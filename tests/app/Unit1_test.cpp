@@ -623,7 +623,8 @@ void MainWindowTest::corruptInputIsReportedAsFailed() {
   QVERIFY(dialogs_.saveRequests.empty());
   QVERIFY(!form_->Converting());
   const ControlState state = Controls();
-  QVERIFY(state.open && !state.convert && state.options);
+  // The input is still there: it may be converted again (the cause may have been passing).
+  QVERIFY(state.open && state.convert && state.options);
 
   // Back after a conversion with "Original" still selected: the boxes are on and still say
   // "keep Original", and a box changed now counts for the next conversion.
@@ -646,7 +647,8 @@ void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
   QVERIFY(dialogs_.saveRequests.empty());
   QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("clip.avi"))));  // no placeholder left
   const ControlState state = Controls();
-  QVERIFY(state.open && !state.convert && state.options);
+  // The input is still there: it may be converted again (the cause may have been passing).
+  QVERIFY(state.open && state.convert && state.options);
   QVERIFY(!form_->Converting());
 }
 
@@ -843,7 +845,7 @@ void MainWindowTest::olderFileOfTheOutputsNameSurvivesEveryRun() {
       QVERIFY2(dialogs_.saveRequests.empty(), c.what);
       QVERIFY(!Control<QProgressBar>("Gauge1")->isVisible());
       const ControlState state = Controls();
-      QVERIFY(state.open && !state.convert);
+      QVERIFY(state.open && state.convert);  // the input may be converted again
     }
   }
 }
@@ -1067,15 +1069,15 @@ void MainWindowTest::stopAskedFirstAndLeavesNothing() {
 void MainWindowTest::finishWhileTheStopQuestionIsOpen() {
   QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 20, QStringLiteral("160x120")));
   const QString converted = work_->filePath(QStringLiteral("clip.avi"));
-  // The question stays up until the converter has finished and the worker has delivered its
-  // end; no Save-as may open on top of it.
+  // The question stays up until the session holds the conversion's end; no Save-as may open on
+  // top of it.
   bool saveAskedDuringQuestion = false;
   dialogs_.onMessageShown = [&] {
     const std::size_t saveRequestsBefore = dialogs_.saveRequests.size();
-    QVERIFY(QTest::qWaitFor(
-        [&] { return RunningChildConverters().isEmpty() && QFileInfo(converted).size() > 0; },
-        kConversionTimeoutMs));
-    QTest::qWait(1500);
+    QVERIFY2(
+        QTest::qWaitFor([&] { return form_->Session().EndAwaitsAnswer(); }, kConversionTimeoutMs),
+        "the conversion's end never reached the session");
+    QVERIFY(QFileInfo(converted).size() > 0);
     saveAskedDuringQuestion = dialogs_.saveRequests.size() != saveRequestsBefore;
   };
 
@@ -1245,8 +1247,8 @@ void MainWindowTest::desktopToldOfTheEndOnlyInTheBackground() {
       {"done in the background", End::Done, true, QStringLiteral("Conversion done: done.avi")},
       {"failed in the background", End::Failed, true,
        QStringLiteral("Conversion failed: failed.avi")},
-      {"stopped in the background", End::Stopped, true,
-       QStringLiteral("Conversion stopped: stopped.avi")},
+      // The user's own Stop, answered Yes: nothing to tell them, wherever they look now.
+      {"stopped in the background", End::Stopped, true, {}},
       {"done in front", End::Done, false, {}},
       {"failed in front", End::Failed, false, {}},
       {"stopped in front", End::Stopped, false, {}},
@@ -1282,7 +1284,7 @@ void MainWindowTest::desktopToldOfTheEndOnlyInTheBackground() {
         QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
     QCOMPARE(QDBusConnection::sessionBus().call(ping, QDBus::Block, 5000).type(),
              QDBusMessage::ReplyMessage);
-    if (c.inBackground) {
+    if (!c.note.isEmpty()) {
       QTRY_COMPARE_WITH_TIMEOUT(service.notes, QStringList{c.note}, 10000);
     } else {
       QTest::qWait(500);

@@ -317,7 +317,8 @@ void WindowLookTest::captionsStandAlone() {
   welcome.hide();
 
   QCOMPARE(CaptionOfModal([this] { form_->BtnOpenFLVClick(); }), QStringLiteral("Open FLV file"));
-  QCOMPARE(CaptionOfModal([this] { form_->SaveConvertedFile(); }), QStringLiteral("Save file"));
+  QCOMPARE(CaptionOfModal([this] { form_->SaveConvertedFile("/tmp/clip.avi"); }),
+           QStringLiteral("Save file"));
   QCOMPARE(CaptionOfModal([] {
              ShowMessageBox(QStringLiteral("Something failed."), MessageKind::Error,
                             MessageButtons::Ok);
