@@ -21,8 +21,10 @@ class DesktopNotifier : public QObject {
   ~DesktopNotifier() override;
 
   // A notification with the outcome as its summary ("Conversion done", "Conversion failed",
-  // "Conversion stopped") and the file name of `outputPath` as its body.
-  void NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath);
+  // "Conversion stopped") and the file name of `outputPath` as its body, followed by " (note)"
+  // when a note is given.
+  void NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath,
+                             const QString& note = QString());
 
   // Shows `fraction` (held to 0..1) as the launcher entry's progress. A value equal to the one
   // shown is not sent again.

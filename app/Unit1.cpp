@@ -187,8 +187,9 @@ void TForm1::FormCreate() {
   });
   connect(session_, &ConversionSession::ended, this, &TForm1::NotifyConversionEnd);
   connect(session_, &ConversionSession::ended, this,
-          [this](ConversionOutcome outcome, const std::string& path) {
-            if (outcome == ConversionOutcome::Done) SaveConvertedFile(path);
+          [this](ConversionOutcome outcome, const std::string& path, const std::string&,
+                 const ConversionNotes& notes) {
+            if (outcome == ConversionOutcome::Done) SaveConvertedFile(path, notes);
           });
   welcomeDisabled_ = LoadWelcomeFlag();
   firstShow_ = true;
@@ -515,27 +516,38 @@ void TForm1::ReportConversionEnd(ConversionOutcome outcome, const std::string& p
       SetStampedStatusFitted(text);
       return;
     }
-    case ConversionOutcome::Done:
+    case ConversionOutcome::Done: {
       ui->Gauge1->setValue(100);
       ui->Gauge1->repaint();
       // A shorter result than the input is then no surprise.
-      SetStatusText(notes.damagedPartsSkipped ? tr(" End conversion (damaged parts skipped)")
-                                              : tr(" End conversion"),
-                    true);
+      QString text = tr(" End conversion");
+      if (notes.damagedPartsSkipped) text += tr(" (damaged parts skipped)");
+      if (!notes.statedLength.empty())
+        text += tr(" (only %1 of %2: the input ends early)")
+                    .arg(FromLocal(notes.convertedLength), FromLocal(notes.statedLength));
+      if (!notes.playerLimitsNote.empty()) text += tr(" (too large for DVD players: see Custom)");
+      SetStatusText(text, true);
+      ui->StatusPanel2->setToolTip(FromLocal(notes.playerLimitsNote));
       return;
+    }
   }
 }
 
-void TForm1::NotifyConversionEnd(ConversionOutcome outcome, const std::string& path) {
+void TForm1::NotifyConversionEnd(ConversionOutcome outcome, const std::string& path,
+                                 const std::string&, const ConversionNotes& notes) {
   notifier_->ClearProgress();
   // A stop is the user's own answer in this window: they are looking at it. Other ends are told
   // when the user is elsewhere.
   if (outcome == ConversionOutcome::Stopped || isActiveWindow()) return;
   const std::string named = path.empty() ? ConversionOutputPath(session_->Input(), 0) : path;
-  notifier_->NotifyConversionEnded(outcome, FromLocal(named));
+  const QString note = notes.statedLength.empty() ? QString()
+                                                  : tr("only %1 of %2: the input ends early")
+                                                        .arg(FromLocal(notes.convertedLength),
+                                                             FromLocal(notes.statedLength));
+  notifier_->NotifyConversionEnded(outcome, FromLocal(named), note);
 }
 
-void TForm1::SaveConvertedFile(const std::string& converted) {
+void TForm1::SaveConvertedFile(const std::string& converted, const ConversionNotes& notes) {
   FileDialogRequest request;
   request.title = tr("Save file");
   request.filter = tr("AVI files|*.avi");
@@ -561,7 +573,11 @@ void TForm1::SaveConvertedFile(const std::string& converted) {
                    MessageKind::Error, MessageButtons::Ok);
     request.proposedName = QFileInfo(*chosen).fileName();
   }
-  SetStatusText(tr(" File saved"), false);
+  SetStatusText(notes.statedLength.empty()
+                    ? tr(" File saved")
+                    : tr(" File saved (only %1 of %2)")
+                          .arg(FromLocal(notes.convertedLength), FromLocal(notes.statedLength)),
+                false);
   ShowIdleStatusBar();
   ui->BtnOpenFLV->setEnabled(true);
 }

@@ -83,7 +83,8 @@ class TForm1 : public QWidget {
   void SetStatusText(const QString& text, bool stamp);
   void SetControlsEnabled(bool enabled);
   // The Save-as dialog for the file `converted`, until the file is saved or the user gives up.
-  void SaveConvertedFile(const std::string& converted);
+  // A note that the input ended early stays on the status line once saved.
+  void SaveConvertedFile(const std::string& converted, const ConversionNotes& notes = {});
 
   // Makes `path` the current input as Open does with a chosen file, for a file named on the
   // command line or dropped on the window. A file that is missing or cannot be read is told in
@@ -124,7 +125,8 @@ class TForm1 : public QWidget {
                            const std::string& reason, const ConversionNotes& notes);
   // The launcher entry's progress goes, and the user is told of an end they did not cause when
   // the window is in the background.
-  void NotifyConversionEnd(ConversionOutcome outcome, const std::string& path);
+  void NotifyConversionEnd(ConversionOutcome outcome, const std::string& path,
+                           const std::string& reason, const ConversionNotes& notes);
   // The status bar as it is between conversions: no gauge, the status panel across it.
   void ShowIdleStatusBar();
   // A stamped status text cut to the panel, whole in its tooltip.

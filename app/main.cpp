@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "core/Config.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"
+#include "core/Config.h"
 #include "platform/InstanceLock.h"
 
 int main(int argc, char* argv[]) {

@@ -107,6 +107,7 @@ bool ConversionSession::start(const ConversionParams& params) {
 void ConversionSession::WorkerStarted() {
   if (state_ != State::Starting) return;
   tracker_.Reset();
+  outputLines_ = ConverterOutputLines();
   timeLeft_.Start(clock_());
   SetState(State::Running);
 }
@@ -114,6 +115,7 @@ void ConversionSession::WorkerStarted() {
 void ConversionSession::WorkerOutput(const std::string& chunk) {
   // Progress goes on while the stop question is open and until the converter has gone.
   if (state_ != State::Running && state_ != State::StopAsked && state_ != State::Stopping) return;
+  outputLines_.Feed(chunk);
   const progress::ProgressView view = tracker_.TrackChunk(chunk);
   const Clock::time_point now = clock_();
   timeLeft_.Update(now, tracker_.ProgressPercent());
@@ -162,6 +164,9 @@ void ConversionSession::Conclude(const WorkerEnd& end, bool stopWanted) {
   tracker_.Release();
   ConversionNotes notes;
   notes.damagedPartsSkipped = end.result.damagedPartsSkipped;
+  notes.convertedLength = outputLines_.ConvertedLength();
+  notes.statedLength = outputLines_.StatedLength();
+  notes.playerLimitsNote = outputLines_.PlayerLimitsNote();
   // A stop answered Yes just as the converter finished (or failed) ends as a stop as well: the
   // user asked for no Save-as.
   if (end.result.stopped || stopWanted) {

@@ -20,6 +20,12 @@ class PatternMatcher;
 struct ConversionNotes {
   // Damaged parts of the input were skipped (the result may be shorter).
   bool damagedPartsSkipped = false;
+  // The input ended before its stated length: the converted and the stated length ("0:53",
+  // "4:00"); both empty when it was whole.
+  std::string convertedLength;
+  std::string statedLength;
+  // The converter's whole line naming the output as too large for DVD players; empty when none.
+  std::string playerLimitsNote;
 };
 
 // One conversion from the user's side: the input, the options, the worker that runs the
@@ -118,6 +124,7 @@ class ConversionSession : public QObject {
   const std::string converterPath_;
   progress::ProgressTracker tracker_;
   progress::RemainingTimeEstimate timeLeft_;
+  ConverterOutputLines outputLines_;  // what the converter says about its result
   std::function<Clock::time_point()> clock_ = [] { return Clock::now(); };
   State state_ = State::Idle;
   std::string input_;

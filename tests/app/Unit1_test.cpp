@@ -254,6 +254,7 @@ class MainWindowTest : public QObject {
   void olderFileOfTheOutputsNameSurvivesEveryRun();
   void doubleClickStartsOneConversion();
   void damagedInputEndsWithANote();
+  void resultNotesOnTheStatusLine();
   void soundFileIsOnlyEverANewPlainFile();
   void closingWhileConvertingAsksFirst();
   void stopAskedFirstAndLeavesNothing();
@@ -894,6 +895,65 @@ void MainWindowTest::damagedInputEndsWithANote() {
                .hasMatch(),
            qPrintable(statusAtSave));
   QVERIFY(QFileInfo(work_->filePath(QStringLiteral("damaged.avi"))).size() > 0);
+}
+
+// What the converter says about a result it made whole: an input that ends early, an output too
+// large for DVD players. The converter here is the scripted stand-in printing the converter's
+// lines.
+void MainWindowTest::resultNotesOnTheStatusLine() {
+  const QString note = QStringLiteral(
+      "Note: 1280x720 at 25 fps is larger than DVD players accept (720x576 at 30 fps, 4 Mb/s); "
+      "choose Custom settings for them");
+  const auto encode = [](const QString& text) {
+    QString token;
+    for (const char byte : text.toLatin1())
+      token += QChar::fromLatin1(byte).isLetterOrNumber()
+                   ? QString(QLatin1Char(byte))
+                   : QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16,
+                                               QLatin1Char('0'));
+    return token;
+  };
+  const struct {
+    const char* what;
+    QString converterLines;
+    QString ended, tooltip, saved;
+  } cases[] = {
+      {"an input that ends early",
+       QStringLiteral("Warning: the input ends at 0:53 of its stated 4:00\n"),
+       QStringLiteral("End conversion (only 0:53 of 4:00: the input ends early)"), QString(),
+       QStringLiteral(" File saved (only 0:53 of 4:00)")},
+      {"too large for DVD players", note + "\n",
+       QStringLiteral("End conversion (too large for DVD players: see Custom)"), note,
+       QStringLiteral(" File saved")},
+  };
+  for (const auto& c : cases) {
+    if (form_) form_->close();
+    form_.reset();
+    work_ = std::make_unique<QTemporaryDir>();
+    MakeScriptedAppDir("error:" + encode(c.converterLines) + " output:2048");
+    clip_ = work_->filePath(QStringLiteral("clip.flv"));
+    QVERIFY(WriteBytes(clip_, "not looked at"));
+    CreateForm();
+    form_->show();
+    OpenFile(clip_);
+    QString statusAtSave, tooltipAtSave;
+    dialogs_.onSaveShown = [&] {
+      statusAtSave = Status();
+      tooltipAtSave = Control<QLabel>("StatusPanel2")->toolTip();
+    };
+    dialogs_.saveAnswers.push_back(work_->filePath(QStringLiteral("saved.avi")));
+    QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(!form_->Converting() && !statusAtSave.isEmpty(), c.what,
+                              kConversionTimeoutMs);
+    QVERIFY2(QRegularExpression(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  )" +
+                                QRegularExpression::escape(c.ended) + "$")
+                 .match(statusAtSave)
+                 .hasMatch(),
+             qPrintable(c.what + (": " + statusAtSave)));
+    QCOMPARE(tooltipAtSave, c.tooltip);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(), c.saved, 10000);
+    QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+  }
 }
 
 void MainWindowTest::soundFileIsOnlyEverANewPlainFile() {
