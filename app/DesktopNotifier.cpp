@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Config.h"
+#include "core/Config.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ DesktopNotifier::DesktopNotifier(QObject* parent)
 
 DesktopNotifier::~DesktopNotifier() { ClearProgress(); }
 
-void DesktopNotifier::NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath) {
+void DesktopNotifier::NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath,
+                                            const QString& note) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;  // no session bus: there is no desktop to tell
 
@@ -59,15 +60,16 @@ void DesktopNotifier::NotifyConversionEnded(ConversionOutcome outcome, const QSt
                                      kNotificationsInterface, QStringLiteral("GetCapabilities"));
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kServiceTimeoutMs), this);
   const QString summary = SummaryOf(outcome);
-  const QString fileName = QFileInfo(outputPath).fileName();
+  QString body = QFileInfo(outputPath).fileName();
+  if (!note.isEmpty()) body += QStringLiteral(" (") + note + QStringLiteral(")");
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, summary, fileName](QDBusPendingCallWatcher* call) {
+          [this, summary, body](QDBusPendingCallWatcher* call) {
             call->deleteLater();
             const QDBusPendingReply<QStringList> capabilities = *call;
             // No notification service (or a broken one): the user is simply not told.
             if (capabilities.isError()) return;
             const bool markup = capabilities.value().contains(QStringLiteral("body-markup"));
-            SendNotification(summary, markup ? fileName.toHtmlEscaped() : fileName);
+            SendNotification(summary, markup ? body.toHtmlEscaped() : body);
           });
 }
 

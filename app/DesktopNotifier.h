@@ -4,8 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
-// How a conversion ended, as the desktop is told.
-enum class ConversionOutcome { Done, Failed, Stopped };
+#include "engine/ConversionOutcome.h"
 
 // Tells the desktop about conversions over the session bus: a notification when one ends, through
 // the freedesktop notification service, and the progress that docks and task bars show on the
@@ -22,8 +21,10 @@ class DesktopNotifier : public QObject {
   ~DesktopNotifier() override;
 
   // A notification with the outcome as its summary ("Conversion done", "Conversion failed",
-  // "Conversion stopped") and the file name of `outputPath` as its body.
-  void NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath);
+  // "Conversion stopped") and the file name of `outputPath` as its body, followed by " (note)"
+  // when a note is given.
+  void NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath,
+                             const QString& note = QString());
 
   // Shows `fraction` (held to 0..1) as the launcher entry's progress. A value equal to the one
   // shown is not sent again.

@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCloseEvent>
@@ -25,15 +24,13 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/Config.h"
 #include "app/DesktopNotifier.h"
 #include "app/EdgeSnap.h"
-#include "app/SafeMove.h"
-#include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/StatusFit.h"
 #include "app/StatusText.h"
 #include "app/UserDialogs.h"
+#include "core/Config.h"
 #include "engine/OptionCatalogue.h"
 #include "engine/ProgressTracker.h"
 #include "engine/VideoConversion.h"
@@ -64,17 +61,6 @@ QString Title() { return QString::fromUtf8(config::kTitle.data(), config::kTitle
 
 QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text); }
 std::string ToLocal(const QString& text) { return QFile::encodeName(text).toStdString(); }
-
-bool IsExistingFile(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
-// A regular file under this very name: not a link, a pipe or a device.
-bool IsPlainFile(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
 
 // A dialog opens next time where the user last chose a file, if that folder is there.
 void RememberFolderOf(const QString& chosen, QString& folder) {
@@ -139,7 +125,7 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
   // Escape stops a conversion as the Stop button does; otherwise it does nothing.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (Shared().running && ui->BtnConvert->isEnabled()) BtnConvertClick();
+    if (session_ && session_->state() == ConversionSession::State::Running) BtnConvertClick();
   });
   notifier_ = new DesktopNotifier(this);
 
@@ -182,9 +168,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-  Shared().AppDir = appDir_;
   SetMessageBoxOwner(this);
-  if (!IsExistingFile(ConverterPath())) {
+  if (!platform::IsRegularFile(ConverterPath())) {
     ShowMessageBox(
         QStringLiteral("Installation incomplete or missing some files.\rPlease reinstall the "
                        "application."),
@@ -192,10 +177,23 @@ void TForm1::FormCreate() {
     return;
   }
   CreatePatternMatcher();
-  LoadWelcomeFlag();
-  Shared().firstShow = true;
-  Shared().running = false;
-  Shared().ready = true;
+  session_ = new ConversionSession(ConverterPath(), *ProcessPatternMatcher(), this);
+  connect(session_, &ConversionSession::stateChanged, this, &TForm1::ShowSessionState);
+  connect(session_, &ConversionSession::progress, this, &TForm1::ShowProgress);
+  // In this order: the status line, the sound, the desktop (before the Save-as dialog makes the
+  // window the active one), then the Save-as dialog.
+  connect(session_, &ConversionSession::ended, this, &TForm1::ReportConversionEnd);
+  connect(session_, &ConversionSession::ended, this, [this](ConversionOutcome outcome) {
+    if (outcome == ConversionOutcome::Done) PlayCompletionSound();
+  });
+  connect(session_, &ConversionSession::ended, this, &TForm1::NotifyConversionEnd);
+  connect(session_, &ConversionSession::ended, this,
+          [this](ConversionOutcome outcome, const std::string& path, const std::string&,
+                 const ConversionNotes& notes) {
+            if (outcome == ConversionOutcome::Done) SaveConvertedFile(path, notes);
+          });
+  welcomeDisabled_ = LoadWelcomeFlag();
+  firstShow_ = true;
   created_ = true;
 
   // The user's home is the place of their own that they can always write, which the save
@@ -208,12 +206,12 @@ void TForm1::FormShow() {
   // The application gets no display name of its own: the platform would append it to every
   // window's caption.
   setWindowTitle(Title());
-  if (!Shared().firstShow) return;
-  Shared().firstShow = false;
+  if (!firstShow_) return;
+  firstShow_ = false;
   repaint();
   // This part runs queued after the first expose: a conversion started in the meantime has
   // locked Open, and it stays locked until that conversion ends.
-  if (!currentWorker_) ui->BtnOpenFLV->setEnabled(true);
+  if (!session_->IsConverting()) ui->BtnOpenFLV->setEnabled(true);
   FocusBlink(ui->BtnOpenFLV);
 }
 
@@ -228,7 +226,7 @@ void TForm1::FocusBlink(QWidget* button) {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (!Shared().running) return true;
+  if (!session_ || !session_->IsConverting()) return true;
   return ShowMessageBox(QStringLiteral("Conversion still runs. Are you sure you want to close "
                                        "the application?"),
                         MessageKind::Warning, MessageButtons::YesNo) == MessageResult::Yes;
@@ -238,14 +236,17 @@ void TForm1::FormClose() {
   closed_ = true;
   if (TimerUpdate) TimerUpdate->stop();
   moveSettled_.stop();
-  // Only the converters this program started, by process id: a converter of the same name run
-  // by hand or by another program is not ours to end. With them gone every worker can finish;
-  // the late events they still deliver are ignored because the window is closed.
-  platform::KillStartedChildren();
-  TVideoConversion::EndAll();
-  currentWorker_ = nullptr;
+  EndConversions();
   notifier_->ClearProgress();
   if (created_) ReleasePatternMatcher();
+}
+
+void TForm1::EndConversions() {
+  // Only the converters this program started, by process id: a converter of the same name run
+  // by hand or by another program is not ours to end. With them gone every worker can finish;
+  // no event comes after this.
+  platform::KillStartedChildren();
+  if (session_) session_->EndWorkers();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -321,15 +322,15 @@ void TForm1::ImIEHClick() {
 }
 
 void TForm1::ImIEHMouseMove() {
-  if (Shared().linkHighlighted) return;
+  if (linkHighlighted_) return;
   ui->ImIEH->setPixmap(ui->ImIEHHigh->pixmap());
-  Shared().linkHighlighted = true;
+  linkHighlighted_ = true;
 }
 
 void TForm1::Image2MouseMove() {
-  if (!Shared().linkHighlighted) return;
+  if (!linkHighlighted_) return;
   ui->ImIEH->clear();
-  Shared().linkHighlighted = false;
+  linkHighlighted_ = false;
 }
 
 void TForm1::BtnOpenFLVClick() {
@@ -338,7 +339,7 @@ void TForm1::BtnOpenFLVClick() {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
 
-  Shared().currentInput.clear();
+  session_->setInput(std::string());
   FileDialogRequest request;
   request.title = QStringLiteral("Open FLV file");
   request.folder = openFolder_;
@@ -349,15 +350,13 @@ void TForm1::BtnOpenFLVClick() {
 
   repaint();
   RememberFolderOf(*chosen, openFolder_);
-  const std::string input = ToLocal(*chosen);
-  if (!IsExistingFile(input)) return;
-  Shared().currentInput = input;
-  ui->BtnConvert->setEnabled(true);
+  if (!session_->setInput(ToLocal(*chosen))) return;
   FocusBlink(ui->BtnConvert);
 }
 
 bool TForm1::OpenGivenFile(const QString& path) {
-  if (Shared().running) return false;  // Open is not offered while a conversion runs
+  // Open is not offered while a conversion runs or its file awaits saving.
+  if (session_->IsConverting()) return false;
   const QFileInfo file(path);
   QString problem;
   if (!file.exists()) {
@@ -379,14 +378,13 @@ bool TForm1::OpenGivenFile(const QString& path) {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
   repaint();
-  Shared().currentInput = ToLocal(file.absoluteFilePath());
-  ui->BtnConvert->setEnabled(true);
+  if (!session_->setInput(ToLocal(file.absoluteFilePath()))) return false;
   FocusBlink(ui->BtnConvert);
   return true;
 }
 
 std::optional<QString> TForm1::DroppableFile(const QMimeData* data) const {
-  if (Shared().running || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls())
+  if (session_->IsConverting() || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls())
     return std::nullopt;
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
@@ -411,202 +409,145 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::BtnConvertClick() {
-  if (Shared().running) {
+  if (session_->IsConverting()) {
     AskToStopConversion();
     return;
   }
-  // The click itself locks Open and Convert, so a second click, however quick, finds Convert
-  // off and cannot start a second conversion.
-  if (!Shared().ready || !ui->BtnConvert->isEnabled()) return;
-  ui->BtnConvert->setEnabled(false);
-  ui->BtnOpenFLV->setEnabled(false);
-  StartConversion(Shared().currentInput);
+  if (!created_ || !ui->BtnConvert->isEnabled()) return;
+  SetConvParams();
+  session_->start(convParams_);
 }
 
-void TForm1::StartConversion(const std::string& input) {
-  auto* worker = new TVideoConversion(ConverterPath());
-  currentWorker_ = worker;
-  worker->OnStart = [this](TVideoConversion& sender) { OnConversionStart(sender); };
-  worker->OnFinish = [this](TVideoConversion& sender) { OnConversionFinish(sender); };
-  worker->OnProgress = [this](TVideoConversion& sender, const std::string& chunk) {
-    OnConversionProgress(sender, chunk);
-  };
-  worker->OnFailure = [this](TVideoConversion& sender, const std::string& message) {
-    OnConversionFailure(sender, message);
-  };
-  SetConvParams();
-  worker->deleteSource = false;
-  try {
-    worker->Start(input, convParams_);
-  } catch (const std::exception&) {
-    // Nothing to show: the window goes back to how it was and the user may try again.
-    ui->BtnOpenFLV->setEnabled(true);
-    ui->BtnConvert->setEnabled(IsExistingFile(input));
+void TForm1::ShowSessionState(ConversionSession::State state) {
+  using State = ConversionSession::State;
+  const State previous = std::exchange(shownState_, state);
+  switch (state) {
+    case State::Starting:
+      // The click itself locks Open and Convert, so a second click, however quick, finds
+      // Convert off and cannot start a second conversion.
+      ui->BtnConvert->setEnabled(false);
+      ui->BtnOpenFLV->setEnabled(false);
+      return;
+    case State::Running:
+      if (previous == State::Starting) ShowConversionBegun();
+      return;
+    case State::StopAsked:
+      return;
+    case State::Stopping:
+      ui->BtnConvert->setEnabled(false);  // the converter's end follows at once
+      return;
+    case State::Idle:
+    case State::Ready:
+    case State::AwaitingSave:
+      if (previous == State::Starting) {
+        // The worker could not start: the window is as it was before the click.
+        ui->BtnOpenFLV->setEnabled(true);
+      } else if (previous == State::Running || previous == State::StopAsked ||
+                 previous == State::Stopping) {
+        SetControlsEnabled(true);
+        ui->BtnConvert->setText(tr("Convert to AVI"));
+      }
+      // After a failure or a stop the input may be converted again while it is there.
+      ui->BtnConvert->setEnabled(state == State::Ready);
+      return;
   }
 }
 
-void TForm1::OnConversionStart(TVideoConversion&) {
-  if (closed_) return;
+void TForm1::ShowConversionBegun() {
   ui->Gauge1->setValue(0);
   ui->StatusPanel2->resize(kStatusWidthBesideGauge, ui->StatusPanel2->height());
   ui->Gauge1->repaint();
   ui->Gauge1->show();
-  Shared().running = true;
   SetControlsEnabled(false);
   // The one control left to the user while the conversion runs.
-  ui->BtnConvert->setText(QStringLiteral("Stop"));
+  ui->BtnConvert->setText(tr("Stop"));
   ui->BtnConvert->setEnabled(true);
-  stopRequested_ = false;
-  endDuringQuestion_.reset();
-  SetStatusText(QStringLiteral(" Begin conversion"), true);
-  progress::Reset();
-  timeLeft_.Start(clock_());
+  SetStatusText(tr(" Begin conversion"), true);
   notifier_->PublishProgress(0);
-  convertedFile_.clear();
 }
 
-void TForm1::OnConversionProgress(TVideoConversion&, const std::string& chunk) {
-  if (closed_) return;
-  const progress::ProgressView view = progress::TrackChunk(chunk);
-  ui->Gauge1->setValue(view.gaugeValue);
+void TForm1::ShowProgress(int gaugeValue, const QString& status, const QString& timeLeft) {
+  ui->Gauge1->setValue(gaugeValue);
   ui->Gauge1->repaint();
-  const Clock::time_point now = clock_();
-  timeLeft_.Update(now, Shared().progressPercent);
-  QString timeLeft;
-  if (const std::optional<std::chrono::seconds> remaining = timeLeft_.Remaining(now))
-    timeLeft = QString::fromStdString(progress::FormatTimeLeft(*remaining));
-  ShowProgressStatus(*ui->StatusPanel2, FromLocal(view.statusText), timeLeft);
-  notifier_->PublishProgress(view.gaugeValue / 100.0);
-}
-
-void TForm1::OnConversionFinish(TVideoConversion& sender) {
-  if (closed_) return;
-  progress::Release();
-  HandleConversionEnd({sender.Result(), sender.OutputPath()});
+  ShowProgressStatus(*ui->StatusPanel2, status, timeLeft);
+  notifier_->PublishProgress(gaugeValue / 100.0);
 }
 
 void TForm1::AskToStopConversion() {
-  if (stopQuestionOpen_ || stopRequested_) return;
-  stopQuestionOpen_ = true;
-  // The worker's events go on inside the question's own event loop: progress is shown, and an
-  // end is kept for after the answer, so that no Save-as opens on top of the question.
-  const bool stop = ShowMessageBox(QStringLiteral("Stop the conversion?"), MessageKind::Warning,
+  if (!session_->requestStop()) return;
+  // The session goes on inside the question's own event loop: progress is shown, and an end is
+  // held until the answer, so that no Save-as opens on top of the question.
+  const bool stop = ShowMessageBox(tr("Stop the conversion?"), MessageKind::Warning,
                                    MessageButtons::YesNo) == MessageResult::Yes;
-  stopQuestionOpen_ = false;
   if (closed_) return;
-  if (std::optional<ConversionEnd> ended = std::exchange(endDuringQuestion_, std::nullopt)) {
-    // Too late to stop: a failure is told as it is; a finished file is saved on No and stays
-    // where it is on Yes.
-    if (stop && ended->result.succeeded) ended->result.stopped = true;
-    HandleConversionEnd(*ended);
-    return;
-  }
-  if (!stop || !currentWorker_) return;
-  stopRequested_ = true;
-  ui->BtnConvert->setEnabled(false);  // the worker's end follows at once
-  currentWorker_->Stop();
+  session_->answerStop(stop);
 }
 
-void TForm1::HandleConversionEnd(const ConversionEnd& end) {
-  if (stopQuestionOpen_) {
-    endDuringQuestion_ = end;
-    return;
-  }
-  // A stop answered Yes just as the converter finished ends as a stop as well: the user asked
-  // for no Save-as.
-  if (end.result.stopped || stopRequested_) {
-    ReportConversionStopped(end.outputPath);
-    return;
-  }
-  if (!end.result.succeeded) {
-    ReportConversionFailure(end.result.failureReason);
-    EndConversionNotice(ConversionOutcome::Failed, end.outputPath);
-    return;
-  }
-  const ConversionResult& result = end.result;
-  convertedFile_ = end.outputPath;
-
-  ui->Gauge1->setValue(100);
-  ui->Gauge1->repaint();
-  Shared().running = false;
-  // A shorter result than the input is then no surprise.
-  SetStatusText(result.damagedPartsSkipped
-                    ? QStringLiteral(" End conversion (damaged parts skipped)")
-                    : QStringLiteral(" End conversion"),
-                true);
-  PlayCompletionSound();
-  SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(false);
-  // Before the Save-as dialog, which makes the window the active one.
-  EndConversionNotice(ConversionOutcome::Done, convertedFile_);
-  SaveConvertedFile();
-}
-
-void TForm1::OnConversionFailure(TVideoConversion& sender, const std::string& message) {
-  if (closed_) return;
-  progress::Release();
-  // The worker frees itself after this event: nothing of it is kept.
-  if (currentWorker_ == &sender) currentWorker_ = nullptr;
-  ConversionEnd end;
-  end.result.failureReason = message;
-  HandleConversionEnd(end);
-}
-
-void TForm1::ReportConversionStopped(const std::string& outputPath) {
-  Shared().running = false;
+void TForm1::ShowIdleStatusBar() {
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
-  ui->Gauge1->hide();
-  ui->StatusPanel2->resize(354, ui->StatusPanel2->height());
-  // A converter that finished before the stop reached it leaves its file, and the user is told
-  // where; an unfinished one left nothing.
-  const bool fileLeft = IsExistingFile(outputPath);
-  if (fileLeft) {
-    SetStatusText(
-        QStringLiteral(" Conversion stopped; the converted file stays at ") + FromLocal(outputPath),
-        true);
-  } else {
-    SetStatusText(QStringLiteral(" Conversion stopped"), true);
-  }
-  // The input was not converted and is still the current one: it may be converted again.
-  SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(IsExistingFile(Shared().currentInput));
-  EndConversionNotice(ConversionOutcome::Stopped, outputPath);
-}
-
-void TForm1::EndConversionNotice(ConversionOutcome outcome, const std::string& outputPath) {
-  stopRequested_ = false;
-  ui->BtnConvert->setText(QStringLiteral("Convert to AVI"));
-  notifier_->ClearProgress();
-  if (isActiveWindow()) return;
-  const std::string named =
-      outputPath.empty() ? ConversionOutputPath(Shared().currentInput, 0) : outputPath;
-  notifier_->NotifyConversionEnded(outcome, FromLocal(named));
-}
-
-void TForm1::ReportConversionFailure(const std::string& reason) {
-  Shared().running = false;
-  ui->Gauge1->setValue(0);
   ui->Gauge1->hide();
   ui->StatusPanel2->resize(kStatusWidthAlone, ui->StatusPanel2->height());
-  QString text = QStringLiteral(" Conversion failed");
-  if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
-  SetStatusText(text, true);
-  SetControlsEnabled(true);
-  ui->BtnConvert->setEnabled(false);
 }
 
-std::string TForm1::DefaultOutputName(const std::string& input) const {
-  // The worker's own choice of name, which is not the first one when that was taken.
-  if (!convertedFile_.empty() && input == Shared().currentInput) return convertedFile_;
-  return ConversionOutputPath(input, 0);
+void TForm1::ReportConversionEnd(ConversionOutcome outcome, const std::string& path,
+                                 const std::string& reason, const ConversionNotes& notes) {
+  switch (outcome) {
+    case ConversionOutcome::Stopped:
+      ShowIdleStatusBar();
+      // A converter that finished before the stop reached it leaves its file, and the user is
+      // told where.
+      if (!path.empty())
+        SetStatusText(tr(" Conversion stopped; the converted file stays at ") + FromLocal(path),
+                      true);
+      else
+        SetStatusText(tr(" Conversion stopped"), true);
+      return;
+    case ConversionOutcome::Failed: {
+      ShowIdleStatusBar();
+      QString text = tr(" Conversion failed");
+      if (!reason.empty()) text += QStringLiteral(": ") + FromLocal(reason);
+      SetStatusText(text, true);
+      return;
+    }
+    case ConversionOutcome::Done: {
+      ui->Gauge1->setValue(100);
+      ui->Gauge1->repaint();
+      // A shorter result than the input is then no surprise.
+      QString text = tr(" End conversion");
+      if (notes.damagedPartsSkipped) text += tr(" (damaged parts skipped)");
+      if (!notes.statedLength.empty())
+        text += tr(" (only %1 of %2: the input ends early)")
+                    .arg(FromLocal(notes.convertedLength), FromLocal(notes.statedLength));
+      if (!notes.playerLimitsNote.empty()) text += tr(" (too large for DVD players: see Custom)");
+      SetStatusText(text, true);
+      // The converter's own line says what exceeds the players' limits.
+      if (!notes.playerLimitsNote.empty())
+        ui->StatusPanel2->setToolTip(
+            PlainToolTip(ui->StatusPanel2->toolTip() + u'\n' + FromLocal(notes.playerLimitsNote)));
+      return;
+    }
+  }
 }
 
-void TForm1::SaveConvertedFile() {
-  const std::string converted = DefaultOutputName(Shared().currentInput);
+void TForm1::NotifyConversionEnd(ConversionOutcome outcome, const std::string& path,
+                                 const std::string&, const ConversionNotes& notes) {
+  notifier_->ClearProgress();
+  // A stop is the user's own answer in this window: they are looking at it. Other ends are told
+  // when the user is elsewhere.
+  if (outcome == ConversionOutcome::Stopped || isActiveWindow()) return;
+  const std::string named = path.empty() ? ConversionOutputPath(session_->Input(), 0) : path;
+  const QString note = notes.statedLength.empty() ? QString()
+                                                  : tr("only %1 of %2: the input ends early")
+                                                        .arg(FromLocal(notes.convertedLength),
+                                                             FromLocal(notes.statedLength));
+  notifier_->NotifyConversionEnded(outcome, FromLocal(named), note);
+}
+
+void TForm1::SaveConvertedFile(const std::string& converted, const ConversionNotes& notes) {
   FileDialogRequest request;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("AVI files|*.avi");
+  request.title = tr("Save file");
+  request.filter = tr("AVI files|*.avi");
   request.proposedName = FromLocal(std::filesystem::path(converted).filename().string());
   request.defaultSuffix = QStringLiteral("avi");
   // Until the file is saved or the user gives up: a name that cannot be used says why and
@@ -616,28 +557,25 @@ void TForm1::SaveConvertedFile() {
     const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(this, request);
     if (chosen) repaint();
     if (!chosen || chosen->isEmpty()) {
-      SetStatusText(
-          QStringLiteral(" Not saved: the converted file stays at ") + FromLocal(converted), false);
+      session_->keepConverted();
+      SetStatusText(tr(" Not saved: the converted file stays at ") + FromLocal(converted), false);
       return;
     }
     RememberFolderOf(*chosen, saveFolder_);
-    const std::error_code error = MoveFileNoReplace(converted, ToLocal(*chosen));
-    if (!error) break;
-    const QString reason = error == std::errc::file_exists
-                               ? QStringLiteral("a file of that name already exists")
-                               : FromLocal(error.message());
-    ShowMessageBox(QStringLiteral("The file could not be saved as %1: %2.\rPlease choose another "
-                                  "name or folder.")
+    const QString reason = session_->saveAs(ToLocal(*chosen));
+    if (reason.isEmpty()) break;
+    ShowMessageBox(tr("The file could not be saved as %1: %2.\rPlease choose another name or "
+                      "folder.")
                        .arg(*chosen, reason),
                    MessageKind::Error, MessageButtons::Ok);
     request.proposedName = QFileInfo(*chosen).fileName();
   }
-  convertedFile_.clear();
-  SetStatusText(QStringLiteral(" File saved"), false);
-  ui->Gauge1->setValue(0);
-  ui->Gauge1->repaint();
-  ui->Gauge1->hide();
-  ui->StatusPanel2->resize(kStatusWidthAlone, ui->StatusPanel2->height());
+  SetStatusText(notes.statedLength.empty()
+                    ? tr(" File saved")
+                    : tr(" File saved (only %1 of %2)")
+                          .arg(FromLocal(notes.convertedLength), FromLocal(notes.statedLength)),
+                false);
+  ShowIdleStatusBar();
   ui->BtnOpenFLV->setEnabled(true);
 }
 
@@ -689,9 +627,11 @@ void TForm1::SetConvParams() {
   convParams_.channels = OptionCode(ui->ComboAudMode, Field::Channels);
 }
 
-std::string TForm1::SoundFilePath() const {
-  return Shared().AppDir + std::string(config::kSoundFileName);
+std::string TForm1::ConverterPath() const {
+  return appDir_ + std::string(config::kConverterFileName);
 }
+
+std::string TForm1::SoundFilePath() const { return appDir_ + std::string(config::kSoundFileName); }
 
 void TForm1::WriteSoundFile() const {
   // Only ever a new regular file: whatever has the name already (the user's own sound, a
@@ -719,7 +659,7 @@ void TForm1::PlayCompletionSound() {
   // Something else than a plain file of that name (a link, a pipe that would never end) is
   // not the program's sound.
   const std::string path = SoundFilePath();
-  if (!IsPlainFile(path)) return;
+  if (!platform::IsPlainFile(path)) return;
   // Playback errors (no audio device, a damaged file) are only reported through the
   // effect's status, which nothing waits for.
   if (!MediaPlayer1) MediaPlayer1 = new QSoundEffect(this);
@@ -730,8 +670,10 @@ void TForm1::PlayCompletionSound() {
 
 void TForm1::TimerUpdateTimer() {
   TimerUpdate->stop();
-  if (!Shared().welcomeDisabled) formW_->exec();
-  if (updateCheck_->CheckForUpdate()) form8_->exec();
+  if (!welcomeDisabled_) formW_->exec();
+  if (!updateCheck_->CheckForUpdate()) return;
+  form8_->SetLatestVersion(updateCheck_->LatestVersion());
+  form8_->exec();
 }
 
 void TForm1::TimerTimeoutTimer() {

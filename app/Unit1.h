@@ -11,10 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/ConversionSession.h"
 #include "engine/ConverterContract.h"
 #include "engine/OptionCatalogue.h"
-#include "engine/TimeLeft.h"
-#include "engine/VideoConversion.h"
 #include "platform/ExecutablePath.h"
 
 namespace Ui {
@@ -22,7 +21,6 @@ class TForm1;
 }
 class DesktopNotifier;
 class QComboBox;
-enum class ConversionOutcome;
 class QMimeData;
 class QSoundEffect;
 class TForm8;
@@ -31,8 +29,10 @@ class UpdateCheck;
 
 // The main window: open a video, pick the conversion settings, convert it with the gauge and
 // the status line following the converter (and the time left), and save the AVI where the user
-// wants it. While a conversion runs, Convert reads "Stop" (Escape does the same); the desktop
-// is told of the progress, and of the end when the window is not the active one.
+// wants it. The conversion itself is a ConversionSession; the window shows its states and
+// signals and asks the user its questions. While a conversion runs, Convert reads "Stop"
+// (Escape does the same); the desktop is told of the progress, and of the end when the window
+// is not the active one.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -47,10 +47,20 @@ class TForm1 : public QWidget {
   bool Created() const { return created_; }
   // The option codes SetConvParams filled last.
   const ConversionParams& ConvParams() const { return convParams_; }
+  // The conversion this window shows; only for a window that was Created().
+  const ConversionSession& Session() const { return *session_; }
+  // The file opened last (local 8-bit); empty when none.
+  const std::string& CurrentInput() const { return session_->Input(); }
+  // A conversion runs.
+  bool Converting() const { return session_ && session_->IsConverting(); }
+  // The first show's blink has run.
+  bool FirstShowDone() const { return created_ && !firstShow_; }
+  // The web-link image shows its highlighted picture.
+  bool LinkHighlighted() const { return linkHighlighted_; }
 
   // The clock the time left is measured with; the steady clock unless replaced.
-  using Clock = progress::RemainingTimeEstimate::Clock;
-  void SetClock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
+  using Clock = ConversionSession::Clock;
+  void SetClock(std::function<Clock::time_point()> clock) { session_->SetClock(std::move(clock)); }
 
   void FormCreate();
   void FormShow();
@@ -67,19 +77,15 @@ class TForm1 : public QWidget {
   void TimerUpdateTimer();
   void TimerTimeoutTimer();
 
-  void StartConversion(const std::string& input);
   void SetConvParams();
-  void OnConversionStart(TVideoConversion& sender);
-  void OnConversionProgress(TVideoConversion& sender, const std::string& chunk);
-  void OnConversionFinish(TVideoConversion& sender);
-  void OnConversionFailure(TVideoConversion& sender, const std::string& message);
 
   // Shows `text` in the status panel, after a "YYYY-MM-DD hh:mm:ss " stamp when asked, fitted to
   // the panel with its whole in the tooltip.
   void SetStatusText(const QString& text, bool stamp);
   void SetControlsEnabled(bool enabled);
-  std::string DefaultOutputName(const std::string& input) const;
-  void SaveConvertedFile();
+  // The Save-as dialog for the file `converted`, until the file is saved or the user gives up.
+  // A note that the input ended early stays on the status line once saved.
+  void SaveConvertedFile(const std::string& converted, const ConversionNotes& notes = {});
 
   // Makes `path` the current input as Open does with a chosen file, for a file named on the
   // command line or dropped on the window. A file that is missing or cannot be read is told in
@@ -109,19 +115,25 @@ class TForm1 : public QWidget {
   // Queues FormShow behind the events already waiting, the window's first paint among them.
   void RunFormShowAfterPaint();
   int RadioVidSizeIndex() const;
-  // How a conversion came to its end, kept past the worker's event.
-  struct ConversionEnd {
-    ConversionResult result;
-    std::string outputPath;  // the converted file's name; empty when none was taken
-  };
+  // The session's state as enabled controls and the Convert button's text.
+  void ShowSessionState(ConversionSession::State state);
+  void ShowConversionBegun();
+  void ShowProgress(int gaugeValue, const QString& status, const QString& timeLeft);
   // While a conversion runs, Convert asks whether to stop it.
   void AskToStopConversion();
-  void HandleConversionEnd(const ConversionEnd& end);
-  void ReportConversionStopped(const std::string& outputPath);
-  void ReportConversionFailure(const std::string& reason);
-  // The conversion's common end: the launcher entry's progress goes, the user is told when
-  // the window is in the background, and Convert reads "Convert to AVI" again.
-  void EndConversionNotice(ConversionOutcome outcome, const std::string& outputPath);
+  // The status line and gauge at a conversion's end.
+  void ReportConversionEnd(ConversionOutcome outcome, const std::string& path,
+                           const std::string& reason, const ConversionNotes& notes);
+  // The launcher entry's progress goes, and the user is told of an end they did not cause when
+  // the window is in the background.
+  void NotifyConversionEnd(ConversionOutcome outcome, const std::string& path,
+                           const std::string& reason, const ConversionNotes& notes);
+  // The status bar as it is between conversions: no gauge, the status panel across it.
+  void ShowIdleStatusBar();
+  // Ends the conversions of the program when the window closes.
+  void EndConversions();
+  // The converter beside the program.
+  std::string ConverterPath() const;
   std::string SoundFilePath() const;
   void WriteSoundFile() const;
   void PlayCompletionSound();
@@ -137,14 +149,8 @@ class TForm1 : public QWidget {
   QString openFolder_;
   QString saveFolder_;
   ConversionParams convParams_;
-  TVideoConversion* currentWorker_ = nullptr;  // ends with the workers, never deleted here
-  std::string convertedFile_;                  // the file the last conversion made; empty when none
-  bool stopQuestionOpen_ = false;              // "Stop the conversion?" is being asked
-  bool stopRequested_ = false;                 // answered Yes; the worker's end is awaited
-  // The end that came while the question was open, handled once it is answered.
-  std::optional<ConversionEnd> endDuringQuestion_;
-  progress::RemainingTimeEstimate timeLeft_;
-  std::function<Clock::time_point()> clock_ = [] { return Clock::now(); };
+  ConversionSession* session_ = nullptr;  // made once the converter is found
+  ConversionSession::State shownState_ = ConversionSession::State::Idle;
   DesktopNotifier* notifier_ = nullptr;
 
   QTimer* TimerUpdate = nullptr;
@@ -154,6 +160,9 @@ class TForm1 : public QWidget {
   QSoundEffect* MediaPlayer1 = nullptr;  // made on first use: it wakes the audio system
   QTimer moveSettled_;
 
+  bool firstShow_ = false;  // the window has not been shown yet
+  bool welcomeDisabled_ = false;
+  bool linkHighlighted_ = false;
   bool created_ = false;
   bool closed_ = false;
   bool awaitingExposure_ = false;  // shown, FormShow waits for the window system's expose

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/Config.h"
 #include "app/Skin.h"
 #include "app/Translations.h"
 #include "app/Unit1.h"
+#include "core/Config.h"
 #include "platform/GraphicalSession.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
 #include "engine/ProgressTracker.h"
 #include "tests/engine/progress_reference.h"
 #include "text/PatternMatcher.h"
@@ -69,10 +68,11 @@ class Matcher {
 
 // One whole conversion's output per iteration, chunk by chunk.
 void TrackWholeConversions(benchmark::State& state, const std::vector<std::string>& chunks) {
+  progress::ProgressTracker tracker(*ProcessPatternMatcher());
   for (auto _ : state) {
-    progress::Reset();
-    for (const std::string& chunk : chunks) benchmark::DoNotOptimize(progress::TrackChunk(chunk));
-    progress::Release();
+    tracker.Reset();
+    for (const std::string& chunk : chunks) benchmark::DoNotOptimize(tracker.TrackChunk(chunk));
+    tracker.Release();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chunks.size()));
   state.counters["chunks"] = static_cast<double>(chunks.size());
@@ -92,13 +92,14 @@ void BM_NoDurationAt(benchmark::State& state) {
   const auto collected = static_cast<std::size_t>(state.range(0));
   const std::vector<std::string>& chunks =
       NoDurationChunks((collected + kTimedChunks) * kChunkBytes);
-  progress::Reset();
-  for (std::size_t i = 0; i < collected; ++i) progress::TrackChunk(chunks[i]);
+  progress::ProgressTracker tracker(*ProcessPatternMatcher());
+  tracker.Reset();
+  for (std::size_t i = 0; i < collected; ++i) tracker.TrackChunk(chunks[i]);
   std::size_t next = collected;
-  for (auto _ : state) benchmark::DoNotOptimize(progress::TrackChunk(chunks[next++]));
-  if (Shared().durationSeconds != 0 || Shared().outputLog->size() < next - 3)
+  for (auto _ : state) benchmark::DoNotOptimize(tracker.TrackChunk(chunks[next++]));
+  if (tracker.DurationSeconds() != 0 || tracker.OutputLog()->size() < next - 3)
     state.SkipWithError("the output was expected to give no duration and be collected");
-  progress::Release();
+  tracker.Release();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_NoDurationAt)

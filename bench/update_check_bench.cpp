@@ -12,7 +12,6 @@
 
 #include <string>
 
-#include "app/SharedState.h"
 #include "tests/update/HttpTestServer.h"
 #include "text/PatternMatcher.h"
 #include "update/UpdateCheck.h"

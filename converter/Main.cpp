@@ -16,7 +16,7 @@
 #include "converter/Options.h"
 #include "converter/OutputFile.h"
 #include "converter/Transcoder.h"
-#include "generated/Version.h"
+#include "core/Version.h"
 
 extern "C" {
 #include <libavutil/avutil.h>

@@ -1,5 +1,8 @@
 #include "engine/ConverterContract.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/OptionCatalogue.h"
 #include "platform/Process.h"
 
@@ -51,6 +54,19 @@ namespace {
 constexpr std::string_view kErrorPrefix = "Error: ";
 constexpr std::string_view kWarningPrefix = "Warning: ";
 constexpr std::string_view kDamageSuffix = "damaged data skipped";
+constexpr std::string_view kEndsEarlyPrefix = "Warning: the input ends at ";
+constexpr std::string_view kEndsEarlyMiddle = " of its stated ";
+constexpr std::string_view kNotePrefix = "Note: ";
+constexpr std::string_view kPlayerLimitsMark = " is larger than DVD players accept ";
+
+// "0:53", "59:59", "1:02:03": digits and colons, a digit at each end.
+bool IsClockText(std::string_view text) {
+  return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
+         std::isdigit(static_cast<unsigned char>(text.back())) &&
+         std::all_of(text.begin(), text.end(), [](char c) {
+           return c == ':' || std::isdigit(static_cast<unsigned char>(c));
+         });
+}
 // Enough of one line to show as a reason; a longer one (no line end for a long time) is cut.
 constexpr std::size_t kLongestLineKept = 4096;
 
@@ -84,4 +100,17 @@ void ConverterOutputLines::LineEnded(const std::string& line) {
     lastError_ = line;
   else if (line.starts_with(kWarningPrefix) && line.ends_with(kDamageSuffix))
     skippedDamagedData_ = true;
+
+  if (line.starts_with(kEndsEarlyPrefix)) {
+    const std::string_view times = std::string_view(line).substr(kEndsEarlyPrefix.size());
+    const std::size_t middle = times.find(kEndsEarlyMiddle);
+    if (middle == std::string_view::npos) return;
+    const std::string_view converted = times.substr(0, middle);
+    const std::string_view stated = times.substr(middle + kEndsEarlyMiddle.size());
+    if (!IsClockText(converted) || !IsClockText(stated)) return;
+    convertedLength_ = converted;
+    statedLength_ = stated;
+  } else if (line.starts_with(kNotePrefix) && line.find(kPlayerLimitsMark) != std::string::npos) {
+    playerLimitsNote_ = line;
+  }
 }

@@ -35,14 +35,22 @@ std::string BuildConverterArguments(const std::string& inputPath, const Conversi
 // What the converter's console output says beyond progress: its lines beginning "Error: "
 // report why a run failed, a "Warning: " line ending "damaged data skipped" that damaged parts
 // of the input were skipped (other warnings, such as a bit rate lowered to what the format
-// carries, are not about damage). Fed the raw chunks in order; lines end at CR or LF, and may be
-// split across chunks.
+// carries, are not about damage), "Warning: the input ends at 0:53 of its stated 4:00" that the
+// input ended early, and a "Note: " line saying "... is larger than DVD players accept ..." that
+// the output exceeds what home players take. Fed the raw chunks in order; lines end at CR or LF,
+// and may be split across chunks; only whole lines count for the last two.
 class ConverterOutputLines {
  public:
   void Feed(std::string_view chunk);
   // The last complete or unfinished error line, whole; empty when there was none.
   std::string LastErrorLine() const;
   bool SkippedDamagedData() const;
+  // The converted and the stated length of an input that ended early ("0:53", "4:00"; H:MM:SS
+  // past an hour); both empty when the converter did not say so.
+  const std::string& ConvertedLength() const { return convertedLength_; }
+  const std::string& StatedLength() const { return statedLength_; }
+  // The converter's whole line naming the output as too large for DVD players; empty when none.
+  const std::string& PlayerLimitsNote() const { return playerLimitsNote_; }
 
  private:
   void LineEnded(const std::string& line);
@@ -50,4 +58,7 @@ class ConverterOutputLines {
   std::string current_;  // the unfinished line, as much of it as is kept
   std::string lastError_;
   bool skippedDamagedData_ = false;
+  std::string convertedLength_;
+  std::string statedLength_;
+  std::string playerLimitsNote_;
 };

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SharedState.h"
 #include "text/PatternMatcher.h"
 
 namespace progress {
@@ -68,30 +67,6 @@ std::string Trimmed(const std::string& text) {
   return first < last ? std::string(first, last) : std::string();
 }
 
-// What the search for the duration line has learned from the log so far. The log text is
-// its entries, each followed by CR LF, and neither "start:" nor ", start" holds a CR LF, so
-// neither can span two entries and each line of the log text lies inside one entry. Only the
-// entries added since the last call are searched: the cost of a chunk is that of the chunk,
-// however long the log has grown.
-struct LogScan {
-  // The log scanned and how many of its entries; a different or shorter log starts afresh.
-  const std::vector<std::string>* log = nullptr;
-  std::size_t scannedEntries = 0;
-  // The first line of the log text that holds ", start", without its CR LF.
-  std::optional<std::string> firstStartLine;
-};
-
-LogScan& Scan() {
-  static LogScan scan;
-  return scan;
-}
-
-// Forgets what was learned; the next search starts with the first entry of log.
-void RestartScan(const std::vector<std::string>* log) {
-  Scan() = LogScan{};
-  Scan().log = log;
-}
-
 // The line of entry that holds ", start" first, without its CR LF; nothing when none does.
 std::optional<std::string> FirstStartLineIn(std::string_view entry) {
   constexpr std::string_view kLineBreak = "\r\n";
@@ -108,83 +83,84 @@ std::optional<std::string> FirstStartLineIn(std::string_view entry) {
   }
 }
 
-// Searches the entries added to the log since the last call; true when one of them holds
-// "start:", the mark that the duration line has arrived. Once the log has held it, step A
-// either empties the log or stops collecting, so the older entries never hold it.
-bool NewEntriesHoldDurationMark(const std::vector<std::string>& log) {
-  LogScan& scan = Scan();
-  if (scan.log != &log || scan.scannedEntries > log.size()) RestartScan(&log);
+}  // namespace
+
+ProgressTracker::ProgressTracker(PatternMatcher& matcher) : matcher_(matcher) {}
+
+void ProgressTracker::RestartScan() {
+  scannedEntries_ = 0;
+  firstStartLine_.reset();
+}
+
+void ProgressTracker::Reset() {
+  RestartScan();
+  durationSeconds_ = 0;
+  progressPercent_ = 0;
+  outputLog_ = std::make_unique<std::vector<std::string>>();
+}
+
+void ProgressTracker::Release() {
+  RestartScan();
+  outputLog_.reset();
+}
+
+bool ProgressTracker::NewEntriesHoldDurationMark() {
+  // Once the log has held the mark, the duration step either empties the log or stops
+  // collecting, so the older entries never hold it.
+  const std::vector<std::string>& log = *outputLog_;
+  if (scannedEntries_ > log.size()) RestartScan();
   bool markFound = false;
-  for (; scan.scannedEntries < log.size(); ++scan.scannedEntries) {
-    const std::string& entry = log[scan.scannedEntries];
-    if (!scan.firstStartLine) scan.firstStartLine = FirstStartLineIn(entry);
-    if (!markFound) markFound = RegexMatches(kDurationLineMark, entry);
+  for (; scannedEntries_ < log.size(); ++scannedEntries_) {
+    const std::string& entry = log[scannedEntries_];
+    if (!firstStartLine_) firstStartLine_ = FirstStartLineIn(entry);
+    if (!markFound) markFound = matcher_.Matches(kDurationLineMark, entry);
   }
   return markFound;
 }
 
-}  // namespace
-
-void Reset() {
-  RestartScan(nullptr);
-  SharedState& state = Shared();
-  state.durationSeconds = 0;
-  state.progressPercent = 0;
-  state.outputLog = std::make_unique<std::vector<std::string>>();
-}
-
-void Release() {
-  RestartScan(nullptr);
-  Shared().outputLog.reset();
-}
-
-ProgressView TrackChunk(const std::string& chunk) {
-  SharedState& state = Shared();
-  if (state.durationSeconds == 0 && state.outputLog) state.outputLog->push_back(chunk);
+ProgressView ProgressTracker::TrackChunk(const std::string& chunk) {
+  if (durationSeconds_ == 0 && outputLog_) outputLog_->push_back(chunk);
   UpdateProgress(chunk);
 
   ProgressView view;
-  view.gaugeValue = std::clamp(state.progressPercent, 0, 100);
-  const std::string frame = Trimmed(RegexFirst(kFrameNumber, chunk));
-  const std::string size = Trimmed(RegexFirst(kOutputSize, chunk));
-  view.statusText = "Frame: " + frame + " Output file size: " + size;
+  view.gaugeValue = std::clamp(progressPercent_, 0, 100);
+  view.frame = Trimmed(matcher_.First(kFrameNumber, chunk));
+  view.outputSize = Trimmed(matcher_.First(kOutputSize, chunk));
+  view.statusText = "Frame: " + view.frame + " Output file size: " + view.outputSize;
   return view;
 }
 
-void UpdateProgress(const std::string& chunk) {
-  SharedState& state = Shared();
-
-  if (state.durationSeconds == 0 && state.outputLog &&
-      NewEntriesHoldDurationMark(*state.outputLog)) {
+void ProgressTracker::UpdateProgress(const std::string& chunk) {
+  if (durationSeconds_ == 0 && outputLog_ && NewEntriesHoldDurationMark()) {
     // Pattern 2 on the whole log text matches in its first line that holds ", start", and
     // pattern 3 finds the same group in that line alone.
-    const std::string prefix = RegexFirst(kDurationLinePrefix, Scan().firstStartLine.value_or(""));
-    const std::string group = RegexFirst(kTimeGroup, prefix);
-    state.durationSeconds = ParseDurationSeconds(group);
+    const std::string prefix = matcher_.First(kDurationLinePrefix, firstStartLine_.value_or(""));
+    const std::string group = matcher_.First(kTimeGroup, prefix);
+    durationSeconds_ = ParseDurationSeconds(matcher_, group);
     // A longer duration keeps the log until the finish; nothing more is added to it.
-    if (state.durationSeconds >= 0 && state.durationSeconds <= kLongestCollectedDuration) {
-      state.outputLog->clear();
-      RestartScan(state.outputLog.get());
+    if (durationSeconds_ >= 0 && durationSeconds_ <= kLongestCollectedDuration) {
+      outputLog_->clear();
+      RestartScan();
     }
   }
 
-  if (RegexMatches(kStatusLineMark, chunk)) {
-    const std::string timeText = RegexFirst(kElapsedTime, chunk);
-    const std::string whole = RegexFirst(kWholeSeconds, timeText);
+  if (matcher_.Matches(kStatusLineMark, chunk)) {
+    const std::string timeText = matcher_.First(kElapsedTime, chunk);
+    const std::string whole = matcher_.First(kWholeSeconds, timeText);
     // "4." -> 4; no point, other digits or an oversized number count as 0.
     const std::int32_t current =
         whole.empty()
             ? 0
             : DecimalValue(std::string_view(whole).substr(0, whole.size() - 1)).value_or(0);
-    state.progressPercent = RoundHalfToEven(PercentOf(current, state.durationSeconds));
+    progressPercent_ = RoundHalfToEven(PercentOf(current, durationSeconds_));
   }
 }
 
-std::int32_t ParseDurationSeconds(const std::string& text) {
-  if (!RegexMatches(kWholeTimeGroup, text)) return 0;
-  const auto hours = DecimalValue(RegexFirst(kHours, text));
-  const auto minutes = DecimalValue(RegexFirst(kMinutes, text));
-  const auto seconds = DecimalValue(RegexFirst(kSeconds, text));
+std::int32_t ParseDurationSeconds(PatternMatcher& matcher, const std::string& text) {
+  if (!matcher.Matches(kWholeTimeGroup, text)) return 0;
+  const auto hours = DecimalValue(matcher.First(kHours, text));
+  const auto minutes = DecimalValue(matcher.First(kMinutes, text));
+  const auto seconds = DecimalValue(matcher.First(kSeconds, text));
   // A field that is not a plain 32-bit number makes the duration one that was not found.
   if (!hours || !minutes || !seconds) return 0;
   // Each field keeps its low 16 bits; the sum is at most 65535 * 3661, well inside 32 bits.

@@ -98,17 +98,21 @@ std::optional<std::chrono::seconds> RemainingTimeEstimate::Remaining(Clock::time
   return std::chrono::seconds(std::max<long long>(1, static_cast<long long>(left)));
 }
 
-std::string FormatTimeLeft(std::chrono::seconds remaining) {
-  const long long total = std::max<long long>(0, remaining.count());
+std::string FormatClock(std::chrono::seconds time) {
+  const long long total = std::max<long long>(0, time.count());
   const long long hours = total / 3600;
   const long long minutes = total / 60 % 60;
   const long long seconds = total % 60;
   char text[48];
   if (hours > 0)
-    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld left", hours, minutes, seconds);
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, seconds);
   else
-    std::snprintf(text, sizeof text, "%lld:%02lld left", minutes, seconds);
+    std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
   return text;
+}
+
+std::string FormatTimeLeft(std::chrono::seconds remaining) {
+  return FormatClock(remaining) + " left";
 }
 
 }  // namespace progress

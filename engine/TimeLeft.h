@@ -6,8 +6,8 @@
 #include <string>
 
 // The time a conversion still needs, from the wall time since it started and the percentage the
-// progress tracker reports (Shared().progressPercent). The clock is the caller's: every reading
-// and every question carries its own time point, so nothing here sleeps or reads a clock.
+// progress tracker reports (ProgressTracker::ProgressPercent). The clock is the caller's: every
+// reading and every question carries its own time point, so nothing here sleeps or reads a clock.
 namespace progress {
 
 class RemainingTimeEstimate {
@@ -52,6 +52,8 @@ class RemainingTimeEstimate {
   double smoothedStep_ = 1;
 };
 
+// "0:42", "12:05", "1:02:03": minutes and seconds, hours first past an hour.
+std::string FormatClock(std::chrono::seconds time);
 // "0:42 left", "12:05 left", "1:02:03 left".
 std::string FormatTimeLeft(std::chrono::seconds remaining);
 

@@ -14,18 +14,6 @@
 
 namespace {
 
-// A file, not a folder, is there.
-bool FileExists(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
-}
-
-// A regular file with data under this very name (a link does not count).
-bool FileHasData(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
-}
-
 // The worker that holds the program's one conversion slot.
 std::mutex runningMutex;
 const TVideoConversion* runningWorker = nullptr;
@@ -109,13 +97,13 @@ TVideoConversion::TVideoConversion(std::string converterPath)
 TVideoConversion::~TVideoConversion() { LeaveRunningSlot(); }
 
 void TVideoConversion::Start(const std::string& inputPath, const ConversionParams& params) {
-  if (!FileExists(converterPath_))
+  if (!platform::IsNonFolder(converterPath_))
     throw std::runtime_error("Missing some files. Please reinstall the application.");
   {
     std::lock_guard lock(runningMutex);
     if (busy_ || runningWorker != nullptr)
       throw std::runtime_error("An another video is being converted");
-    if (!FileExists(inputPath)) throw std::runtime_error("Input Video do not exists");
+    if (!platform::IsNonFolder(inputPath)) throw std::runtime_error("Input Video do not exists");
     // Set here too, not only by the thread: a second Start before the thread runs is refused.
     runningWorker = this;
     busy_ = true;
@@ -206,6 +194,7 @@ bool TVideoConversion::RunCycle() {
   if (!cannotBegin.empty()) {
     // Busy stays set and the worker ends and frees itself; the placeholder goes first.
     output.reset();
+    LeaveRunningSlot();
     if (OnFailure) Synchronize([this, &cannotBegin] { OnFailure(*this, cannotBegin); });
     return false;
   }
@@ -213,7 +202,7 @@ bool TVideoConversion::RunCycle() {
   if (Terminated()) return false;
 
   result_.stopped = StopRequested();
-  result_.succeeded = exit.Succeeded() && FileHasData(output->Path());
+  result_.succeeded = exit.Succeeded() && platform::IsPlainFileWithData(output->Path());
   result_.damagedPartsSkipped = outputLines_.SkippedDamagedData();
   if (result_.succeeded) {
     output->Keep();
@@ -230,9 +219,10 @@ bool TVideoConversion::RunCycle() {
     output.reset();
   }
 
-  if (OnFinish) Synchronize([this] { OnFinish(*this); });
-  // The slot first: once this worker is seen idle, another may start.
+  // The converter is gone: another worker may start as soon as the end is being told, so that
+  // a handler which queues the end finds the slot free when it gets to it.
   LeaveRunningSlot();
+  if (OnFinish) Synchronize([this] { OnFinish(*this); });
   busy_ = false;
   return true;
 }

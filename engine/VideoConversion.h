@@ -29,7 +29,7 @@ struct ConversionResult {
 // the worker waits for each to return, so they never overlap.
 //
 // Life of a worker:
-//   auto* worker = new TVideoConversion(ConverterPath());  // suspended; never delete it
+//   auto* worker = new TVideoConversion(converterPath);  // suspended; never delete it
 //   worker->OnStart = ...; worker->OnProgress = ...; worker->OnFinish = ...;
 //   worker->OnFailure = ...;
 //   worker->Start(input, params);   // throws std::runtime_error when it cannot start
@@ -37,7 +37,8 @@ struct ConversionResult {
 // the conversion succeeded), and parks the worker until the next Start. When the conversion
 // cannot begin (no output name can be reserved, or the converter cannot be started) the worker
 // delivers OnFailure (and no OnFinish), ends and frees itself; an error thrown by an event
-// handler ends and frees it too. One conversion runs at a time in the whole program.
+// handler ends and frees it too. One conversion runs at a time in the whole program; the slot
+// is free again once its converter has gone, when OnFinish or OnFailure is delivered.
 //
 // The output never replaces a file: the worker takes the first name of ConversionOutputPath's
 // copies 1, 2, 3, ... that does not exist, by creating it empty and exclusively, before the

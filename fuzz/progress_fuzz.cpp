@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/SharedState.h"
 #include "engine/ProgressTracker.h"
 #include "tests/engine/progress_reference.h"
 #include "text/PatternMatcher.h"
@@ -26,22 +25,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool matcherCreated = (CreatePatternMatcher(), true);
   (void)matcherCreated;
 
+  static PatternMatcher matcher;
+  progress::ProgressTracker tracker(matcher);
   FuzzedDataProvider provider(data, size);
-  progress::Reset();
+  tracker.Reset();
   ReferenceProgress reference;
   for (std::size_t chunkNumber = 1; provider.remaining_bytes() > 0; ++chunkNumber) {
     // Blocks of at most 255 bytes, as the console runner delivers them.
     const std::string chunk = provider.ConsumeRandomLengthString(255);
-    const progress::ProgressView view = progress::TrackChunk(chunk);
+    const progress::ProgressView view = tracker.TrackChunk(chunk);
     const progress::ProgressView expected = reference.Track(chunk);
-    if (Shared().durationSeconds != reference.durationSeconds)
+    if (tracker.DurationSeconds() != reference.durationSeconds)
       Fail("the duration differs", chunkNumber);
-    if (Shared().progressPercent != reference.progressPercent)
+    if (tracker.ProgressPercent() != reference.progressPercent)
       Fail("the percentage differs", chunkNumber);
-    if (*Shared().outputLog != reference.log) Fail("the output log differs", chunkNumber);
+    if (*tracker.OutputLog() != reference.log) Fail("the output log differs", chunkNumber);
     if (view.gaugeValue != expected.gaugeValue || view.statusText != expected.statusText)
       Fail("the view differs", chunkNumber);
   }
-  progress::Release();
+  tracker.Release();
   return 0;
 }

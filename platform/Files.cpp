@@ -201,4 +201,48 @@ std::error_code ReplaceFileContents(const std::string& path, std::string_view co
   return file.Commit(path, OnExisting::Replace, Durability::Synced);
 }
 
+std::error_code MoveFileNoReplace(const std::string& from, const std::string& to) {
+  // A file chosen as its own destination is already in place; the no-replace rename would
+  // call it an existing file.
+  std::error_code unknown;
+  if (std::filesystem::equivalent(from, to, unknown)) return {};
+  const std::error_code error = RenameNoReplace(from, to);
+  if (error != std::errc::cross_device_link) return error;
+
+  UniqueFd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!source.IsOpen()) return LastError();
+  struct stat info {};
+  if (::fstat(source.Get(), &info) != 0) return LastError();
+  std::error_code copyError;
+  TemporaryFile target = TemporaryFile::CreateBeside(to, copyError);
+  if (copyError) return copyError;
+  if ((copyError = CopyAll(source.Get(), target.Fd()))) return copyError;
+  if (::fchmod(target.Fd(), info.st_mode & 07777) != 0) return LastError();
+  copyError = target.Commit(to, OnExisting::Refuse, Durability::Synced);
+  if (copyError) return copyError;
+  // The copy stands under its new name; an original that cannot be removed only costs space.
+  ::unlink(from.c_str());
+  return {};
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsPlainFile(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsNonFolder(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+bool IsPlainFileWithData(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+}
+
 }  // namespace platform

@@ -50,6 +50,22 @@ void SyncFolder(const std::string& folder);
 // leaves a second name and is not reported.
 std::error_code RenameNoReplace(const std::string& from, const std::string& to);
 
+// Moves the file `from` to `to` and never replaces an existing `to` (that fails with
+// std::errc::file_exists). Within one file system it is a rename. Across file systems the
+// data is copied to a hidden temporary file in the destination folder, which then takes the
+// chosen name, and only then is the original removed: a failure leaves no partial file under
+// `to` and keeps the original. A `to` that names `from` itself counts as moved.
+std::error_code MoveFileNoReplace(const std::string& from, const std::string& to);
+
+// A regular file is reached under `path`, through links too; false for "".
+bool IsRegularFile(const std::string& path);
+// A regular file under this very name: not a link, a pipe or a device.
+bool IsPlainFile(const std::string& path);
+// Something other than a folder is reached under `path` (a file, a device, through links).
+bool IsNonFolder(const std::string& path);
+// A plain file (as IsPlainFile) that holds data.
+bool IsPlainFileWithData(const std::string& path);
+
 // What giving a file a name does to a file already under it.
 enum class OnExisting { Replace, Refuse };
 // Whether a commit makes the data durable before the file takes its name.

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "platform/Files.h"
 
 namespace platform {

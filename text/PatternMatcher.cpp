@@ -179,6 +179,8 @@ void CreatePatternMatcher() { ProcessMatcher() = std::make_unique<PatternMatcher
 
 void ReleasePatternMatcher() { ProcessMatcher().reset(); }
 
+PatternMatcher* ProcessPatternMatcher() { return ProcessMatcher().get(); }
+
 bool RegexMatches(std::string_view pattern, std::string_view subject) {
   PatternMatcher* matcher = ProcessMatcher().get();
   return matcher ? matcher->Matches(pattern, subject) : false;

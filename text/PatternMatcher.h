@@ -46,6 +46,8 @@ class PatternMatcher {
 // window. Creating again replaces the instance.
 void CreatePatternMatcher();
 void ReleasePatternMatcher();
+// The process-wide instance, for a part that is handed its matcher; null when none exists.
+PatternMatcher* ProcessPatternMatcher();
 
 // The operations on the process-wide instance, pattern first and subject second. Without an
 // instance they give the results of a pattern that does not compile.

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Config.h"
+#include "core/Config.h"
 
 namespace {
 

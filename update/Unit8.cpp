@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
+#include "core/Config.h"
 #include "text/Windows1252Tables.h"
 #include "ui_Unit8.h"
 #include "update/FormParts.h"
@@ -38,9 +37,8 @@ void TForm8::FormShow() {
 
   // The version is the web site's Windows-1252 text; the width stays, a long version wraps.
   QLabel& version = *ui_->Label2;
-  version.setText(
-      tr("Version %1 available to download.")
-          .arg(QString::fromStdU16String(text::DecodeWindows1252(Shared().latestVersion))));
+  version.setText(tr("Version %1 available to download.")
+                      .arg(QString::fromStdU16String(text::DecodeWindows1252(latestVersion_))));
   version.resize(version.width(),
                  std::max(kVersionLabelHeight, version.heightForWidth(version.width())));
   GiveLabelsTheirHeight(*this);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "app/SharedState.h"
 #include "platform/KernelModule.h"
 #include "platform/Registry.h"
 #include "system/WindowsVersion.h"
@@ -97,9 +96,8 @@ void TFormW::FormShow() {
 void TFormW::Button1Click() { close(); }
 
 void TFormW::CheckBoxDontShowClick() {
-  Shared().welcomeDisabled = ui_->CheckBoxDontShow->isChecked();
   try {
-    SaveWelcomeFlag();
+    SaveWelcomeFlag(ui_->CheckBoxDontShow->isChecked());
   } catch (const platform::RegistryError&) {
     // The value could not be written: the choice is not remembered for the next start.
   }

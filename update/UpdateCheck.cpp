@@ -11,8 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
+#include "core/Config.h"
 #include "text/PatternMatcher.h"
 
 namespace {
@@ -104,15 +103,15 @@ std::string UpdateCheck::FetchUrlText(const std::string& address) {
 }
 
 bool UpdateCheck::CheckForUpdate() {
-  Shared().latestVersion.clear();
+  latestVersion_.clear();
   try {
     const std::string text = FetchUrlText(config::VersionFileAddress());
     // The length counts the line breaks NormalizeMarkup added, before any trimming. It is
     // tested first: the pattern costs time quadratic in the length of a long run of digits.
     if (text.empty() || text.size() > kMaxVersionTextLength || !RegexMatches("\\d+\\.\\d+", text))
       return false;
-    Shared().latestVersion = TrimBlanksAndControls(text);
-    return Shared().latestVersion != config::kVersion;
+    latestVersion_ = TrimBlanksAndControls(text);
+    return latestVersion_ != config::kVersion;
   } catch (const std::exception&) {
     // A failed check is silent: no notice, and the program goes on.
     return false;

@@ -34,8 +34,9 @@ class UpdateCheck : public QObject {
   std::string FetchUrlText(const std::string& address);
 
   // Fetches the version file; true when a published version was read and differs from ours.
-  // Sets Shared().latestVersion to the accepted version, else leaves it empty.
   bool CheckForUpdate();
+  // The version the last check accepted (ours or another); empty when none was read.
+  const std::string& LatestVersion() const { return latestVersion_; }
 
   // Aborts the pending request; FetchUrlText then yields "".
   void Disconnect();
@@ -45,4 +46,5 @@ class UpdateCheck : public QObject {
   QTimer timerTimeout_;
   QPointer<QNetworkReply> pendingReply_;
   bool disconnected_ = false;
+  std::string latestVersion_;
 };

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
+#include "core/Config.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -13,15 +12,15 @@ const std::string kSettingsKey(config::kSettingsKey);
 
 }  // namespace
 
-void LoadWelcomeFlag() {
-  Shared().welcomeDisabled = false;
+bool LoadWelcomeFlag() {
+  bool disabled = false;
   bool storeDefault = false;
   {
     platform::Registry registry(platform::RegistryAccess::Read);
     registry.SetRootKey(platform::RootKey::LocalMachine);
     if (registry.OpenKey(kSettingsKey, false)) {
       try {
-        Shared().welcomeDisabled = registry.ReadInteger(kValueName) != 0;
+        disabled = registry.ReadInteger(kValueName) != 0;
       } catch (const platform::RegistryError&) {
         // Missing, or stored as another type: replaced by the number 0 below.
         storeDefault = true;
@@ -30,18 +29,19 @@ void LoadWelcomeFlag() {
       storeDefault = true;
     }
   }  // the read key is closed before the key is opened for writing
-  if (!storeDefault) return;
+  if (!storeDefault) return disabled;
   try {
-    SaveWelcomeFlag();
+    SaveWelcomeFlag(false);
   } catch (const platform::RegistryError&) {
     // The switch cannot be stored; the welcome screen then shows on every start.
   }
+  return false;
 }
 
-void SaveWelcomeFlag() {
+void SaveWelcomeFlag(bool disabled) {
   platform::Registry registry(platform::RegistryAccess::AllAccess);
   registry.SetRootKey(platform::RootKey::LocalMachine);
   // Without the rights to open or create the key the choice is simply not remembered.
   if (!registry.OpenKey(kSettingsKey, true)) return;
-  registry.WriteInteger(kValueName, Shared().welcomeDisabled ? 1 : 0);
+  registry.WriteInteger(kValueName, disabled ? 1 : 0);
 }

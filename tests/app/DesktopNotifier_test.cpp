@@ -173,6 +173,16 @@ TEST_F(SessionBusTest, FileNameIsEscapedOnlyForAServerThatReadsMarkup) {
   }
 }
 
+TEST_F(SessionBusTest, NoteFollowsTheFileName) {
+  StartNotificationService();
+  DesktopNotifier notifier;
+  notifier.NotifyConversionEnded(ConversionOutcome::Done, QStringLiteral("/tmp/clip.avi"),
+                                 QStringLiteral("only 0:53 of 4:00: the input ends early"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !service_.calls.empty(); }, kWaitMs));
+  EXPECT_EQ(service_.calls.front().body.toStdString(),
+            "clip.avi (only 0:53 of 4:00: the input ends early)");
+}
+
 // No notification service on the bus: the bus answers at once, the notifier gives up, and a
 // service that comes later does not receive the old notification.
 TEST_F(SessionBusTest, NoNotificationServiceMeansNoNotification) {

@@ -18,9 +18,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/Config.h"
 #include "app/StatusText.h"
 #include "app/Unit1.h"
+#include "core/Config.h"
 
 namespace {
 

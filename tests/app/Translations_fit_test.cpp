@@ -25,7 +25,6 @@
 #include <memory>
 #include <string>
 
-#include "app/SharedState.h"
 #include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/KernelModule.h"
@@ -206,9 +205,12 @@ TEST_F(TranslationsFit, WelcomeScreenWithTheAccessNotice) {
 }
 
 TEST_F(TranslationsFit, UpdateNotice) {
-  Shared().latestVersion = "2.3.0";
   ExpectFitInEveryLanguage(
-      [] { return std::make_unique<TForm8>(); },
+      [] {
+        auto notice = std::make_unique<TForm8>();
+        notice->SetLatestVersion("2.3.0");
+        return notice;
+      },
       [](QWidget& window) {
         window.show();
         // The version line keeps to its one designed line.

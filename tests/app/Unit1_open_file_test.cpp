@@ -18,11 +18,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
+#include "core/Config.h"
 #include "tests/support/WindowTestHome.h"
 
 namespace {
@@ -115,7 +114,7 @@ class OpenFileTest : public QObject {
   }
   QString Status() { return Control<QLabel>("StatusPanel2")->text(); }
   bool ConvertEnabled() { return Control<QPushButton>("BtnConvert")->isEnabled(); }
-  QString CurrentInput() { return QFile::decodeName(Shared().currentInput.c_str()); }
+  QString CurrentInput() { return QFile::decodeName(form_->CurrentInput().c_str()); }
 
   RecordingDialogs dialogs_;
   std::unique_ptr<QTemporaryDir> work_;
@@ -296,7 +295,7 @@ void OpenFileTest::dropIsRefusedWhileConverting() {
   QVERIFY(!form_->OpenGivenFile(other));
   QCoreApplication::processEvents();
   QCOMPARE(CurrentInput(), clip);
-  QVERIFY(Shared().running);
+  QVERIFY(form_->Converting());
   QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join(", ")));
 }
 

@@ -17,9 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
 #include "app/Unit1.h"
+#include "core/Config.h"
 #include "engine/ConverterContract.h"
 #include "tests/support/WindowTestHome.h"
 
@@ -144,7 +143,7 @@ TEST_F(SettingsPanel, ListsEveryItemInOrderStartingAtKeepOriginal) {
 TEST_F(SettingsPanel, TabFollowsTheReadingOrder) {
   form_->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  ASSERT_TRUE(QTest::qWaitFor([] { return !Shared().firstShow; }, 10000)) << "no first show";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_->FirstShowDone(); }, 10000)) << "no first show";
   // Convert takes the focus once there is an input.
   const QString input = work_.filePath(QStringLiteral("clip.flv"));
   {

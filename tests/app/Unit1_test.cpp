@@ -37,11 +37,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
+#include "core/Config.h"
 #include "platform/WorkerThread.h"
 #include "tests/support/WindowTestHome.h"
 
@@ -255,6 +254,7 @@ class MainWindowTest : public QObject {
   void olderFileOfTheOutputsNameSurvivesEveryRun();
   void doubleClickStartsOneConversion();
   void damagedInputEndsWithANote();
+  void resultNotesOnTheStatusLine();
   void soundFileIsOnlyEverANewPlainFile();
   void closingWhileConvertingAsksFirst();
   void stopAskedFirstAndLeavesNothing();
@@ -383,7 +383,7 @@ bool MainWindowTest::OpenGeneratedClip(const QString& name, int seconds, const Q
   if (QTest::currentTestFailed()) return false;
   form_->show();
   // The first show's focus blink, which also enables Open, is over before the test goes on.
-  if (!QTest::qWaitFor([] { return !Shared().firstShow; }, 10000)) return false;
+  if (!QTest::qWaitFor([this] { return form_->FirstShowDone(); }, 10000)) return false;
   OpenFile(clip_);
   return Controls().convert;
 }
@@ -445,7 +445,7 @@ void MainWindowTest::openDialogDecidesWhetherConvertIsOffered() {
     const ControlState state = Controls();
     QVERIFY2(state.open && state.convert == step.convertEnabled, step.what);
     QVERIFY2(!state.options, step.what);  // "Original": the combo boxes stay off
-    QCOMPARE(QString::fromStdString(Shared().currentInput), step.input);
+    QCOMPARE(QString::fromStdString(form_->CurrentInput()), step.input);
     QCOMPARE(Status(), QStringLiteral(" Ready"));
   }
 
@@ -542,7 +542,7 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
   QList<int> gaugeWhileRunning;
   std::optional<ControlState> converting;
   connect(gauge, &QProgressBar::valueChanged, this, [&](int value) {
-    if (!Shared().running) return;
+    if (!form_->Converting()) return;
     gaugeWhileRunning << value;
     if (!converting) converting = Controls();
   });
@@ -596,7 +596,7 @@ void MainWindowTest::convertsAndSavesThroughTheRealConverter() {
   QCOMPARE(Control<QLabel>("StatusPanel2")->width(), 354);
   const ControlState state = Controls();
   QVERIFY(state.open && !state.convert && state.options);
-  QVERIFY(!Shared().running);
+  QVERIFY(!form_->Converting());
 
   // The result is a valid AVI with the "Custom" frame size.
   QProcess probe;
@@ -625,9 +625,10 @@ void MainWindowTest::corruptInputIsReportedAsFailed() {
       R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  Conversion failed: \S.*$)");
   QVERIFY2(failed.match(FailureText()).hasMatch(), qPrintable(FailureText()));
   QVERIFY(dialogs_.saveRequests.empty());
-  QVERIFY(!Shared().running);
+  QVERIFY(!form_->Converting());
   const ControlState state = Controls();
-  QVERIFY(state.open && !state.convert && state.options);
+  // The input is still there: it may be converted again (the cause may have been passing).
+  QVERIFY(state.open && state.convert && state.options);
 
   // Back after a conversion with "Original" still selected: the boxes are on and still say
   // "keep Original", and a box changed now counts for the next conversion.
@@ -650,8 +651,9 @@ void MainWindowTest::converterThatCannotStartIsReportedAsFailed() {
   QVERIFY(dialogs_.saveRequests.empty());
   QVERIFY(!QFile::exists(work_->filePath(QStringLiteral("clip.avi"))));  // no placeholder left
   const ControlState state = Controls();
-  QVERIFY(state.open && !state.convert && state.options);
-  QVERIFY(!Shared().running);
+  // The input is still there: it may be converted again (the cause may have been passing).
+  QVERIFY(state.open && state.convert && state.options);
+  QVERIFY(!form_->Converting());
 }
 
 void MainWindowTest::savingNeverReplacesAnExistingFile() {
@@ -839,7 +841,7 @@ void MainWindowTest::olderFileOfTheOutputsNameSurvivesEveryRun() {
     // Nothing of the run's is left beside the input: the result was moved away, a failed
     // run's placeholder removed.
     QCOMPARE(Listing(folder), before);
-    QVERIFY(!Shared().running);
+    QVERIFY(!form_->Converting());
     if (c.run == Run::Succeeds) {
       QCOMPARE(dialogs_.saveRequests.size(), 1u);
       QCOMPARE(dialogs_.saveRequests[0].proposedName, QStringLiteral("clip (2).avi"));
@@ -848,7 +850,7 @@ void MainWindowTest::olderFileOfTheOutputsNameSurvivesEveryRun() {
       QVERIFY2(dialogs_.saveRequests.empty(), c.what);
       QVERIFY(!Control<QProgressBar>("Gauge1")->isVisible());
       const ControlState state = Controls();
-      QVERIFY(state.open && !state.convert);
+      QVERIFY(state.open && state.convert);  // the input may be converted again
     }
   }
 }
@@ -906,6 +908,69 @@ void MainWindowTest::damagedInputEndsWithANote() {
   QVERIFY2(shownAtSave.startsWith(statusAtSave.left(statusAtSave.indexOf(" (") + 2)),
            qPrintable(shownAtSave));
   QVERIFY(QFileInfo(work_->filePath(QStringLiteral("damaged.avi"))).size() > 0);
+}
+
+// What the converter says about a result it made whole: an input that ends early, an output too
+// large for DVD players. The converter here is the scripted stand-in printing the converter's
+// lines.
+void MainWindowTest::resultNotesOnTheStatusLine() {
+  const QString note = QStringLiteral(
+      "Note: 1280x720 at 25 fps is larger than DVD players accept (720x576 at 30 fps, 4 Mb/s); "
+      "choose Custom settings for them");
+  const auto encode = [](const QString& text) {
+    QString token;
+    for (const char byte : text.toLatin1())
+      token += QChar::fromLatin1(byte).isLetterOrNumber()
+                   ? QString(QLatin1Char(byte))
+                   : QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16,
+                                               QLatin1Char('0'));
+    return token;
+  };
+  const struct {
+    const char* what;
+    QString converterLines;
+    QString ended, tooltip, saved;
+  } cases[] = {
+      {"an input that ends early",
+       QStringLiteral("Warning: the input ends at 0:53 of its stated 4:00\n"),
+       QStringLiteral("End conversion (only 0:53 of 4:00: the input ends early)"), QString(),
+       QStringLiteral(" File saved (only 0:53 of 4:00)")},
+      {"too large for DVD players", note + "\n",
+       QStringLiteral("End conversion (too large for DVD players: see Custom)"), note,
+       QStringLiteral(" File saved")},
+  };
+  for (const auto& c : cases) {
+    if (form_) form_->close();
+    form_.reset();
+    work_ = std::make_unique<QTemporaryDir>();
+    MakeScriptedAppDir("error:" + encode(c.converterLines) + " output:2048");
+    clip_ = work_->filePath(QStringLiteral("clip.flv"));
+    QVERIFY(WriteBytes(clip_, "not looked at"));
+    CreateForm();
+    form_->show();
+    OpenFile(clip_);
+    QString statusAtSave, tooltipAtSave;
+    dialogs_.onSaveShown = [&] {
+      statusAtSave = Status();
+      tooltipAtSave = Control<QLabel>("StatusPanel2")->toolTip();
+    };
+    dialogs_.saveAnswers.push_back(work_->filePath(QStringLiteral("saved.avi")));
+    QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(!form_->Converting() && !statusAtSave.isEmpty(), c.what,
+                              kConversionTimeoutMs);
+    // The panel may cut the notes; its tooltip holds the whole text, then the converter's line.
+    const QString wholeStatus = tooltipAtSave.section(u'\n', 0, 0);
+    QVERIFY2(QRegularExpression(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  )" +
+                                QRegularExpression::escape(c.ended) + "$")
+                 .match(wholeStatus)
+                 .hasMatch(),
+             qPrintable(c.what + (": " + wholeStatus)));
+    QVERIFY2(statusAtSave.startsWith(wholeStatus.left(wholeStatus.indexOf(" (") + 2)),
+             qPrintable(statusAtSave));
+    QCOMPARE(tooltipAtSave.section(u'\n', 1), c.tooltip);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(), c.saved, 10000);
+    QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+  }
 }
 
 void MainWindowTest::soundFileIsOnlyEverANewPlainFile() {
@@ -990,7 +1055,7 @@ void MainWindowTest::closingWhileConvertingAsksFirst() {
   QCOMPARE(dialogs_.messages,
            QStringList{"Conversion still runs. Are you sure you want to close the application?"});
   QVERIFY(form_->isVisible());
-  QVERIFY(Shared().running);
+  QVERIFY(form_->Converting());
   QVERIFY(!RunningChildConverters().isEmpty());
 
   dialogs_.messageAnswers.push_back(MessageResult::Yes);
@@ -1032,7 +1097,7 @@ void MainWindowTest::stopAskedFirstAndLeavesNothing() {
   QTest::mouseClick(convert, Qt::LeftButton);
   QTest::keyClick(form_.get(), Qt::Key_Escape);
   QCOMPARE(dialogs_.messages, (QStringList{question, question}));
-  QVERIFY(Shared().running);
+  QVERIFY(form_->Converting());
   QTRY_VERIFY2_WITH_TIMEOUT(Status() == QStringLiteral(" File saved"),
                             qPrintable(Status() + " " + FailureText()), kConversionTimeoutMs);
   QVERIFY(QFileInfo(saved).size() > 0);
@@ -1061,8 +1126,8 @@ void MainWindowTest::stopAskedFirstAndLeavesNothing() {
         qPrintable(QString::fromLatin1(how) + ": " + Status()), kConversionTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(RunningChildConverters().isEmpty(), 10000);
     QCOMPARE(Listing(work_->path()), before);
-    QVERIFY(!Shared().running);
-    QCOMPARE(QString::fromLocal8Bit(Shared().currentInput), clip_);
+    QVERIFY(!form_->Converting());
+    QCOMPARE(QString::fromLocal8Bit(form_->CurrentInput()), clip_);
     QCOMPARE(convert->text(), QStringLiteral("Convert to AVI"));
     const ControlState stopped = Controls();
     QVERIFY2(stopped.open && stopped.convert && stopped.options, how);
@@ -1081,15 +1146,15 @@ void MainWindowTest::stopAskedFirstAndLeavesNothing() {
 void MainWindowTest::finishWhileTheStopQuestionIsOpen() {
   QVERIFY(OpenGeneratedClip(QStringLiteral("clip.flv"), 20, QStringLiteral("160x120")));
   const QString converted = work_->filePath(QStringLiteral("clip.avi"));
-  // The question stays up until the converter has finished and the worker has delivered its
-  // end; no Save-as may open on top of it.
+  // The question stays up until the session holds the conversion's end; no Save-as may open on
+  // top of it.
   bool saveAskedDuringQuestion = false;
   dialogs_.onMessageShown = [&] {
     const std::size_t saveRequestsBefore = dialogs_.saveRequests.size();
-    QVERIFY(QTest::qWaitFor(
-        [&] { return RunningChildConverters().isEmpty() && QFileInfo(converted).size() > 0; },
-        kConversionTimeoutMs));
-    QTest::qWait(1500);
+    QVERIFY2(
+        QTest::qWaitFor([&] { return form_->Session().EndAwaitsAnswer(); }, kConversionTimeoutMs),
+        "the conversion's end never reached the session");
+    QVERIFY(QFileInfo(converted).size() > 0);
     saveAskedDuringQuestion = dialogs_.saveRequests.size() != saveRequestsBefore;
   };
 
@@ -1119,7 +1184,7 @@ void MainWindowTest::finishWhileTheStopQuestionIsOpen() {
                .match(whole)
                .hasMatch(),
            qPrintable(whole));
-  QVERIFY(!Shared().running);
+  QVERIFY(!form_->Converting());
   QCOMPARE(Control<QPushButton>("BtnConvert")->text(), QStringLiteral("Convert to AVI"));
   QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
 }
@@ -1135,7 +1200,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
   QString lastStatus;
   const bool ended = !QTest::qWaitFor(
       [&] {
-        if (!Shared().running) return true;
+        if (!form_->Converting()) return true;
         const QString status = Status();
         lastStatus = status;
         if (const std::optional<int> left = SecondsLeftIn(status)) {
@@ -1148,7 +1213,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
       kConversionTimeoutMs);
   QStringList seen;
   for (const int left : shown) seen << QString::number(left);
-  QVERIFY2(!ended && Shared().running,
+  QVERIFY2(!ended && form_->Converting(),
            qPrintable("the conversion ended first; seen: " + seen.join(' ') + "; last status " +
                       lastStatus + "; now " + Status() + " " + FailureText()));
   QVERIFY2(withoutTime.isEmpty(), qPrintable(withoutTime.join(" | ")));
@@ -1161,7 +1226,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
   QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width());
   dialogs_.messageAnswers.push_back(MessageResult::Yes);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!Shared().running, kConversionTimeoutMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!form_->Converting(), kConversionTimeoutMs);
 }
 
 void MainWindowTest::timeLeftNeedsADuration() {
@@ -1259,8 +1324,8 @@ void MainWindowTest::desktopToldOfTheEndOnlyInTheBackground() {
       {"done in the background", End::Done, true, QStringLiteral("Conversion done: done.avi")},
       {"failed in the background", End::Failed, true,
        QStringLiteral("Conversion failed: failed.avi")},
-      {"stopped in the background", End::Stopped, true,
-       QStringLiteral("Conversion stopped: stopped.avi")},
+      // The user's own Stop, answered Yes: nothing to tell them, wherever they look now.
+      {"stopped in the background", End::Stopped, true, {}},
       {"done in front", End::Done, false, {}},
       {"failed in front", End::Failed, false, {}},
       {"stopped in front", End::Stopped, false, {}},
@@ -1288,7 +1353,7 @@ void MainWindowTest::desktopToldOfTheEndOnlyInTheBackground() {
       dialogs_.messageAnswers.push_back(MessageResult::Yes);
       form_->BtnConvertClick();
     }
-    QTRY_VERIFY2_WITH_TIMEOUT(!Shared().running, c.what, kConversionTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(!form_->Converting(), c.what, kConversionTimeoutMs);
     // The window's last launcher-entry signal has passed the bus when a call to the bus on the
     // window's connection has come back.
     const QDBusMessage ping = QDBusMessage::createMethodCall(
@@ -1296,7 +1361,7 @@ void MainWindowTest::desktopToldOfTheEndOnlyInTheBackground() {
         QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
     QCOMPARE(QDBusConnection::sessionBus().call(ping, QDBus::Block, 5000).type(),
              QDBusMessage::ReplyMessage);
-    if (c.inBackground) {
+    if (!c.note.isEmpty()) {
       QTRY_COMPARE_WITH_TIMEOUT(service.notes, QStringList{c.note}, 10000);
     } else {
       QTest::qWait(500);
@@ -1350,15 +1415,14 @@ void MainWindowTest::linkPictureHighlightsUnderTheMouse() {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
   };
-  Shared().linkHighlighted = false;
   QVERIFY(link->pixmap().isNull());  // the normal picture beneath shows
 
   moveOver(link);
-  QVERIFY(Shared().linkHighlighted);
+  QVERIFY(form_->LinkHighlighted());
   QCOMPARE(link->pixmap().toImage(), Control<QLabel>("ImIEHHigh")->pixmap().toImage());
 
   moveOver(background);
-  QVERIFY(!Shared().linkHighlighted);
+  QVERIFY(!form_->LinkHighlighted());
   QVERIFY(link->pixmap().isNull());
 }
 

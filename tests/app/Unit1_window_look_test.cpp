@@ -34,12 +34,11 @@
 #include <optional>
 #include <string>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
 #include "app/Skin.h"
 #include "app/StatusFit.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
+#include "core/Config.h"
 #include "tests/support/WindowTestHome.h"
 #include "update/Unit8.h"
 #include "update/UnitW.h"
@@ -292,7 +291,7 @@ void WindowLookTest::blinkFollowsTheFirstPaint() {
   OnScreenPaints paints(*form_, *Control<QRadioButton>("RadioOriginal"));
   form_->installEventFilter(&paints);
   form_->show();
-  QTRY_VERIFY2_WITH_TIMEOUT(!Shared().firstShow, "the window's first show never ran",
+  QTRY_VERIFY2_WITH_TIMEOUT(form_->FirstShowDone(), "the window's first show never ran",
                             kWindowTimeoutMs);
   form_->removeEventFilter(&paints);
   // The window is on screen before the blink moves the focus, and the blink itself is seen.
@@ -337,7 +336,7 @@ void WindowLookTest::captionsStandAlone() {
   QTRY_COMPARE_WITH_TIMEOUT(NetWmName(*form_), QStringLiteral("Quillmotion 2.2.0"),
                             kWindowTimeoutMs);
   // The blink has run by now: the main window's first show is over.
-  QTRY_VERIFY_WITH_TIMEOUT(!Shared().firstShow, kWindowTimeoutMs);
+  QTRY_VERIFY_WITH_TIMEOUT(form_->FirstShowDone(), kWindowTimeoutMs);
   QCOMPARE(NetWmName(*form_), QStringLiteral("Quillmotion 2.2.0"));
 
   TForm8 notice(form_.get());
@@ -352,7 +351,8 @@ void WindowLookTest::captionsStandAlone() {
   welcome.hide();
 
   QCOMPARE(CaptionOfModal([this] { form_->BtnOpenFLVClick(); }), QStringLiteral("Open FLV file"));
-  QCOMPARE(CaptionOfModal([this] { form_->SaveConvertedFile(); }), QStringLiteral("Save file"));
+  QCOMPARE(CaptionOfModal([this] { form_->SaveConvertedFile("/tmp/clip.avi"); }),
+           QStringLiteral("Save file"));
   QCOMPARE(CaptionOfModal([] {
              ShowMessageBox(QStringLiteral("Something failed."), MessageKind::Error,
                             MessageButtons::Ok);

@@ -29,7 +29,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/Process.h"

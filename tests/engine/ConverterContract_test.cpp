@@ -223,4 +223,59 @@ TEST(ConverterOutput, ErrorAndWarningLinesAcrossChunks) {
   }
 }
 
+// What the converter says about a result that succeeded: an input that ended early, and an
+// output too large for home players (lines as the converter prints them).
+TEST(ConverterOutput, EarlyEndAndPlayerLimits) {
+  const std::string status =
+      "frame=   10 fps=  5 q=3.0 size=      12kB time=1.00 bitrate=  98.3kbits/s\r";
+  const std::string note =
+      "Note: 1280x720 at 25 fps is larger than DVD players accept (720x576 at 30 fps, 4 Mb/s); "
+      "choose Custom settings for them";
+  const struct {
+    const char* what;
+    std::vector<std::string> chunks;
+    std::string converted, stated, note;
+  } cases[] = {
+      {"an early end, split across chunks",
+       {status + "Warning: the input ends at 0:5", "3 of its stated 4:00\n", status},
+       "0:53",
+       "4:00",
+       ""},
+      {"past an hour",
+       {"Warning: the input ends at 1:02:03 of its stated 2:00:00\r\n"},
+       "1:02:03",
+       "2:00:00",
+       ""},
+      {"an unfinished early-end line",
+       {"Warning: the input ends at 0:53 of its stated 4:0"},
+       "",
+       "",
+       ""},
+      {"times that are not times",
+       {"Warning: the input ends at soon of its stated 4:00\n"},
+       "",
+       "",
+       ""},
+      {"the player note, whole",
+       {status, note.substr(0, 30), note.substr(30) + "\r\n"},
+       "",
+       "",
+       note},
+      {"another note", {"Note: something else\n"}, "", "", ""},
+      {"both, and the damage warning beside them",
+       {"Warning: x: damaged data skipped\nWarning: the input ends at 0:53 of its stated 4:00\n" +
+        note + "\n"},
+       "0:53",
+       "4:00",
+       note},
+  };
+  for (const auto& c : cases) {
+    ConverterOutputLines lines;
+    for (const std::string& chunk : c.chunks) lines.Feed(chunk);
+    EXPECT_EQ(lines.ConvertedLength(), c.converted) << c.what;
+    EXPECT_EQ(lines.StatedLength(), c.stated) << c.what;
+    EXPECT_EQ(lines.PlayerLimitsNote(), c.note) << c.what;
+  }
+}
+
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
 #include "engine/ProgressTracker.h"
 #include "text/PatternMatcher.h"
 
@@ -94,23 +93,25 @@ void PrintTo(const ConverterLog& log, std::ostream* out) { *out << log.name; }
 
 class ProgressChunkingTest : public ::testing::TestWithParam<ConverterLog> {
  protected:
+  PatternMatcher matcher_;
+  progress::ProgressTracker tracker_{matcher_};
   void SetUp() override {
     CreatePatternMatcher();
     log_ = GetParam().fixture ? ReadFixture(GetParam().fixture) : kTwelveHourLog;
     ASSERT_FALSE(log_.empty()) << "fixture " << GetParam().fixture << " (QM_SOURCE_DIR set?)";
   }
   void TearDown() override {
-    progress::Release();
+    tracker_.Release();
     ReleasePatternMatcher();
   }
 
   // Feeds the log in blocks of at most 255 bytes, the first one firstLength long, as the
   // console runner delivers them; gives the number of chunks.
   std::size_t Feed(std::size_t firstLength) {
-    progress::Reset();
+    tracker_.Reset();
     std::size_t chunks = 0;
     for (std::size_t at = 0, length = firstLength; at < log_.size(); at += length, length = 255) {
-      progress::TrackChunk(log_.substr(at, length));
+      tracker_.TrackChunk(log_.substr(at, length));
       ++chunks;
     }
     return chunks;
@@ -131,34 +132,34 @@ TEST_P(ProgressChunkingTest, EveryCutGivesTheDurationTheCutRulesSay) {
       if (at > cuts.LineBegin() && at < cuts.LineEnd()) cut = at;
     }
     SCOPED_TRACE("first chunk " + std::to_string(firstLength) + ", cut at " + std::to_string(cut));
-    EXPECT_EQ(Shared().durationSeconds, cuts.DurationAfterCutAt(cut));
+    EXPECT_EQ(tracker_.DurationSeconds(), cuts.DurationAfterCutAt(cut));
     if (cuts.LogKeepsEverythingAfterCutAt(cut)) {
-      EXPECT_EQ(Shared().outputLog->size(), chunks);
-    } else if (Shared().durationSeconds <= 86400) {
-      EXPECT_LT(Shared().outputLog->size(), chunks);
+      EXPECT_EQ(tracker_.OutputLog()->size(), chunks);
+    } else if (tracker_.DurationSeconds() <= 86400) {
+      EXPECT_LT(tracker_.OutputLog()->size(), chunks);
     }
   }
 }
 
 // Fed whole lines, the log gives the complete duration and ends at its last status line.
 TEST_P(ProgressChunkingTest, WholeLinesGiveTheCompleteDuration) {
-  progress::Reset();
+  tracker_.Reset();
   progress::ProgressView view{};
   std::size_t lineStart = 0;
   for (std::size_t at = 0; at < log_.size(); ++at) {
     if (log_[at] == '\r' && (at + 1 == log_.size() || log_[at + 1] != '\n')) {
-      view = progress::TrackChunk(log_.substr(lineStart, at + 1 - lineStart));
+      view = tracker_.TrackChunk(log_.substr(lineStart, at + 1 - lineStart));
       lineStart = at + 1;
     } else if (log_[at] == '\n') {
-      view = progress::TrackChunk(log_.substr(lineStart, at + 1 - lineStart));
+      view = tracker_.TrackChunk(log_.substr(lineStart, at + 1 - lineStart));
       lineStart = at + 1;
     }
   }
   const DurationLineCuts cuts(log_);
-  EXPECT_EQ(Shared().durationSeconds, cuts.Complete());
-  EXPECT_TRUE(Shared().outputLog->empty());
-  EXPECT_GE(Shared().progressPercent, 90);
-  EXPECT_EQ(view.gaugeValue, std::min(Shared().progressPercent, 100));
+  EXPECT_EQ(tracker_.DurationSeconds(), cuts.Complete());
+  EXPECT_TRUE(tracker_.OutputLog()->empty());
+  EXPECT_GE(tracker_.ProgressPercent(), 90);
+  EXPECT_EQ(view.gaugeValue, std::min(tracker_.ProgressPercent(), 100));
   EXPECT_EQ(view.statusText, GetParam().lastStatusText);
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
 #include "engine/ProgressTracker.h"
 #include "tests/engine/progress_reference.h"
 #include "text/PatternMatcher.h"
@@ -51,30 +50,32 @@ const std::vector<std::string> kPieces = {
 
 class ProgressIncrementalTest : public ::testing::Test {
  protected:
+  PatternMatcher matcher_;
+  progress::ProgressTracker tracker_{matcher_};
   void SetUp() override { CreatePatternMatcher(); }
   void TearDown() override {
-    progress::Release();
+    tracker_.Release();
     ReleasePatternMatcher();
   }
 
   // Feeds text in random chunks of 0 to maxChunk bytes to the tracker and the oracle alike and
   // compares everything either holds after every chunk.
   void ExpectSameAsReference(const std::string& text, std::mt19937& random, std::size_t maxChunk) {
-    progress::Reset();
+    tracker_.Reset();
     ReferenceProgress reference;
     std::uniform_int_distribution<std::size_t> length(0, maxChunk);
     for (std::size_t at = 0; at < text.size();) {
       const std::string chunk = text.substr(at, length(random));
       at += chunk.size();
-      const progress::ProgressView view = progress::TrackChunk(chunk);
+      const progress::ProgressView view = tracker_.TrackChunk(chunk);
       const progress::ProgressView expected = reference.Track(chunk);
-      ASSERT_EQ(Shared().durationSeconds, reference.durationSeconds) << "after byte " << at;
-      ASSERT_EQ(Shared().progressPercent, reference.progressPercent) << "after byte " << at;
-      ASSERT_EQ(*Shared().outputLog, reference.log) << "after byte " << at;
+      ASSERT_EQ(tracker_.DurationSeconds(), reference.durationSeconds) << "after byte " << at;
+      ASSERT_EQ(tracker_.ProgressPercent(), reference.progressPercent) << "after byte " << at;
+      ASSERT_EQ(*tracker_.OutputLog(), reference.log) << "after byte " << at;
       ASSERT_EQ(view.gaugeValue, expected.gaugeValue) << "after byte " << at;
       ASSERT_EQ(view.statusText, expected.statusText) << "after byte " << at;
     }
-    progress::Release();
+    tracker_.Release();
   }
 };
 

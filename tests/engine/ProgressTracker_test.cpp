@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
 #include "tests/support/HangGuard.h"
 #include "text/PatternMatcher.h"
 
@@ -30,12 +29,14 @@ std::string StatusLine(const std::string& time) {
 
 class ProgressTrackerTest : public ::testing::Test {
  protected:
+  PatternMatcher matcher_;
+  progress::ProgressTracker tracker_{matcher_};
   void SetUp() override {
     CreatePatternMatcher();
-    progress::Reset();
+    tracker_.Reset();
   }
   void TearDown() override {
-    progress::Release();
+    tracker_.Release();
     ReleasePatternMatcher();
   }
 };
@@ -64,7 +65,7 @@ TEST_F(ProgressTrackerTest, ParseDurationSeconds) {
       {"0:1\xB9:10", 0},
   };
   for (const auto& [text, seconds] : cases) {
-    EXPECT_EQ(progress::ParseDurationSeconds(text), seconds) << text;
+    EXPECT_EQ(progress::ParseDurationSeconds(*ProcessPatternMatcher(), text), seconds) << text;
   }
 }
 
@@ -245,27 +246,27 @@ TEST_F(ProgressTrackerTest, ChunkSequences) {
        1},
   };
   for (const Scenario& s : scenarios) {
-    progress::Reset();
-    progress::ProgressView view{-1, "unset"};
-    for (const std::string& chunk : s.chunks) view = progress::TrackChunk(chunk);
+    tracker_.Reset();
+    progress::ProgressView view{-1, "unset", "", ""};
+    for (const std::string& chunk : s.chunks) view = tracker_.TrackChunk(chunk);
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(Shared().durationSeconds, s.durationSeconds);
-    EXPECT_EQ(Shared().progressPercent, s.progressPercent);
+    EXPECT_EQ(tracker_.DurationSeconds(), s.durationSeconds);
+    EXPECT_EQ(tracker_.ProgressPercent(), s.progressPercent);
     EXPECT_EQ(view.gaugeValue, s.gaugeValue);
     EXPECT_EQ(view.statusText, s.statusText);
-    ASSERT_TRUE(Shared().outputLog);
-    EXPECT_EQ(Shared().outputLog->size(), s.logEntries);
+    ASSERT_TRUE(tracker_.OutputLog());
+    EXPECT_EQ(tracker_.OutputLog()->size(), s.logEntries);
   }
 }
 
 TEST_F(ProgressTrackerTest, TwoStatusLinesInOneChunk) {
-  progress::TrackChunk(kDurationLine);
-  const progress::ProgressView view = progress::TrackChunk(
+  tracker_.TrackChunk(kDurationLine);
+  const progress::ProgressView view = tracker_.TrackChunk(
       "frame=   10 fps= 25 q=2.0 size=     100kB time=41.00 bitrate= 19.9kbits/s\r"
       "frame=   20 fps= 25 q=2.0 size=     200kB time=82.00 bitrate= 19.9kbits/s\r");
   // The time comes from the first line; frame and size texts run to the last "fps=" and
   // "time=" of the chunk and are trimmed only at their ends.
-  EXPECT_EQ(Shared().progressPercent, 20);
+  EXPECT_EQ(tracker_.ProgressPercent(), 20);
   EXPECT_EQ(view.statusText,
             "Frame: 10 fps= 25 q=2.0 size=     100kB time=41.00 bitrate= 19.9kbits/s\r"
             "frame=   20 Output file size: 100kB time=41.00 bitrate= 19.9kbits/s\r"
@@ -275,42 +276,42 @@ TEST_F(ProgressTrackerTest, TwoStatusLinesInOneChunk) {
 TEST_F(ProgressTrackerTest, LogTextEndsEveryEntryWithCrLf) {
   // Each chunk becomes one entry followed by CR LF, so a duration line split across two chunks
   // stands on two log lines: "Dura" / "tion: 00:00:07.00, start" still gives the group.
-  progress::TrackChunk("  Dura");
-  EXPECT_EQ(Shared().outputLog->size(), 1u);
-  progress::TrackChunk("tion: 00:00:07.00, start: 0.0\r\n");
-  EXPECT_EQ(Shared().durationSeconds, 7);
+  tracker_.TrackChunk("  Dura");
+  EXPECT_EQ(tracker_.OutputLog()->size(), 1u);
+  tracker_.TrackChunk("tion: 00:00:07.00, start: 0.0\r\n");
+  EXPECT_EQ(tracker_.DurationSeconds(), 7);
   // Cut between the hours digits: only those after the cut stay.
-  progress::Reset();
-  progress::TrackChunk("  Duration: 1");
-  progress::TrackChunk("2:03:25.5, start: 0.0\r\n");
-  EXPECT_EQ(Shared().durationSeconds, 7405);
+  tracker_.Reset();
+  tracker_.TrackChunk("  Duration: 1");
+  tracker_.TrackChunk("2:03:25.5, start: 0.0\r\n");
+  EXPECT_EQ(tracker_.DurationSeconds(), 7405);
   // A line that does not reach ", start" before its CR LF gives no group.
-  progress::Reset();
-  progress::TrackChunk("  Duration: 00:0");
-  progress::TrackChunk("0:07.00, start: 0.0\r\n");
-  EXPECT_EQ(Shared().durationSeconds, 0);
-  EXPECT_TRUE(Shared().outputLog->empty());
+  tracker_.Reset();
+  tracker_.TrackChunk("  Duration: 00:0");
+  tracker_.TrackChunk("0:07.00, start: 0.0\r\n");
+  EXPECT_EQ(tracker_.DurationSeconds(), 0);
+  EXPECT_TRUE(tracker_.OutputLog()->empty());
 }
 
 TEST_F(ProgressTrackerTest, SecondConversionStartsFromZero) {
-  progress::TrackChunk(kDurationLine);
-  progress::TrackChunk(StatusLine("164.00"));
-  EXPECT_EQ(Shared().progressPercent, 80);
-  progress::Release();
-  EXPECT_FALSE(Shared().outputLog);
+  tracker_.TrackChunk(kDurationLine);
+  tracker_.TrackChunk(StatusLine("164.00"));
+  EXPECT_EQ(tracker_.ProgressPercent(), 80);
+  tracker_.Release();
+  EXPECT_FALSE(tracker_.OutputLog());
   // Duration and percentage keep their values until the next start.
-  EXPECT_EQ(Shared().durationSeconds, 205);
-  EXPECT_EQ(Shared().progressPercent, 80);
+  EXPECT_EQ(tracker_.DurationSeconds(), 205);
+  EXPECT_EQ(tracker_.ProgressPercent(), 80);
 
-  progress::Reset();
-  EXPECT_EQ(Shared().durationSeconds, 0);
-  EXPECT_EQ(Shared().progressPercent, 0);
-  ASSERT_TRUE(Shared().outputLog);
-  EXPECT_TRUE(Shared().outputLog->empty());
-  EXPECT_EQ(progress::TrackChunk("Input #0\r\n").gaugeValue, 0);
-  EXPECT_EQ(progress::TrackChunk(StatusLine("164.00")).gaugeValue, 0);
-  EXPECT_EQ(progress::TrackChunk(kDurationLine).gaugeValue, 0);
-  EXPECT_EQ(progress::TrackChunk(StatusLine("41.00")).gaugeValue, 20);
+  tracker_.Reset();
+  EXPECT_EQ(tracker_.DurationSeconds(), 0);
+  EXPECT_EQ(tracker_.ProgressPercent(), 0);
+  ASSERT_TRUE(tracker_.OutputLog());
+  EXPECT_TRUE(tracker_.OutputLog()->empty());
+  EXPECT_EQ(tracker_.TrackChunk("Input #0\r\n").gaugeValue, 0);
+  EXPECT_EQ(tracker_.TrackChunk(StatusLine("164.00")).gaugeValue, 0);
+  EXPECT_EQ(tracker_.TrackChunk(kDurationLine).gaugeValue, 0);
+  EXPECT_EQ(tracker_.TrackChunk(StatusLine("41.00")).gaugeValue, 20);
 }
 
 }  // namespace

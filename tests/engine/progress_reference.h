@@ -28,7 +28,8 @@ class ReferenceProgress {
       for (const std::string& entry : log) text += entry + "\r\n";
       if (RegexMatches("start:", text)) {
         const std::string prefix = RegexFirst(".*(?=\\,\\ start)", text);
-        durationSeconds = progress::ParseDurationSeconds(RegexFirst("\\d+\\:\\d+\\:\\d+", prefix));
+        durationSeconds = progress::ParseDurationSeconds(*ProcessPatternMatcher(),
+                                                         RegexFirst("\\d+\\:\\d+\\:\\d+", prefix));
         if (durationSeconds >= 0 && durationSeconds <= 86400) log.clear();
       }
     }
@@ -39,9 +40,10 @@ class ReferenceProgress {
       progressPercent = HalfToEven(progress::PercentOf(current, durationSeconds));
     }
 
-    return {std::clamp(progressPercent, 0, 100),
-            "Frame: " + Trimmed(RegexFirst("(?<=frame=).*(?=fps=)", chunk)) +
-                " Output file size: " + Trimmed(RegexFirst("(?<=size=).*(?=time=)", chunk))};
+    const std::string frame = Trimmed(RegexFirst("(?<=frame=).*(?=fps=)", chunk));
+    const std::string size = Trimmed(RegexFirst("(?<=size=).*(?=time=)", chunk));
+    return {std::clamp(progressPercent, 0, 100), "Frame: " + frame + " Output file size: " + size,
+            frame, size};
   }
 
  private:

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "app/Config.h"
+#include "core/Config.h"
 #include "platform/Registry.h"
 #include "update/WelcomeFlag.h"
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
 #include "tests/update/HttpTestServer.h"
 #include "tests/update/UpdateTestSupport.h"
 #include "update/Unit8.h"
@@ -61,6 +60,7 @@ TEST_F(NoticeTest, NoticeNamesTheVersionAndOffersTheProductPage) {
   mainWindow.setGeometry(100, 100, 600, 400);
   mainWindow.show();
   TForm8 notice(&mainWindow);
+  notice.SetLatestVersion(check.LatestVersion());
   bool stayedOpenAfterDownload = false;
   QTimer::singleShot(0, &notice, [&] {
     EXPECT_EQ(Control<QLabel>(notice, "Label2").text(), "Version 2.3.0 available to download.");
@@ -95,14 +95,15 @@ TEST_F(NoticeTest, VersionTextIsReadAsWindows1252) {
   ASSERT_TRUE(check.CheckForUpdate());
 
   TForm8 notice;
+  notice.SetLatestVersion(check.LatestVersion());
   notice.show();
   EXPECT_EQ(Control<QLabel>(notice, "Label2").text(),
             QString::fromUtf16(u"Version 2.3\u20AC\u0178\u0081\u00E9 available to download."));
 }
 
 TEST_F(NoticeTest, WholeVersionTextIsShownAndTheFirmLabelKeepsItsRightEdge) {
-  Shared().latestVersion = "2.3 beta";
   TForm8 notice;
+  notice.SetLatestVersion("2.3 beta");
   notice.show();
   EXPECT_EQ(Control<QLabel>(notice, "Label2").text(), "Version 2.3 beta available to download.");
   const QLabel& firm = Control<QLabel>(notice, "LaFirm");
@@ -166,7 +167,7 @@ TEST_F(NoticeTest, NoticeLayoutAndLook) {
   EXPECT_TRUE(version.alignment() & Qt::AlignHCenter);
   EXPECT_TRUE(version.wordWrap());
 
-  Shared().latestVersion = "2.3.0";
+  notice.SetLatestVersion("2.3.0");
   notice.show();
   ExpectTextsFit(notice);
 }

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
+#include "core/Config.h"
 #include "platform/KernelModule.h"
 #include "platform/Registry.h"
 #include "tests/update/UpdateTestSupport.h"
@@ -58,11 +57,7 @@ class WelcomeTest : public UpdateEnvironment {
   }
 
   // A program start as far as the switch is concerned.
-  static bool StartShowsWelcome() {
-    Shared().welcomeDisabled = true;  // LoadWelcomeFlag must decide on its own
-    LoadWelcomeFlag();
-    return !Shared().welcomeDisabled;
-  }
+  static bool StartShowsWelcome() { return !LoadWelcomeFlag(); }
 
   static void Click(QWidget& form, const char* name) {
     auto* button = form.findChild<QAbstractButton*>(name);
@@ -110,10 +105,8 @@ TEST_F(WelcomeTest, EveryClickOnTheBoxIsWrittenAtOnce) {
     EXPECT_FALSE(welcome.findChild<QCheckBox*>("CheckBoxDontShow")->isChecked());
 
     Click(welcome, "CheckBoxDontShow");
-    EXPECT_TRUE(Shared().welcomeDisabled);
     EXPECT_EQ(StoredSwitch(), 1u);
     Click(welcome, "CheckBoxDontShow");
-    EXPECT_FALSE(Shared().welcomeDisabled);
     EXPECT_EQ(StoredSwitch(), 0u);
     Click(welcome, "CheckBoxDontShow");
     EXPECT_TRUE(welcome.isVisible());
@@ -141,7 +134,7 @@ TEST_F(WelcomeTest, UnwritableRegistryShowsTheWelcomeEveryStart) {
   TFormW welcome;
   welcome.show();
   Click(welcome, "CheckBoxDontShow");
-  EXPECT_TRUE(Shared().welcomeDisabled);
+  EXPECT_TRUE(welcome.findChild<QCheckBox*>("CheckBoxDontShow")->isChecked());
   EXPECT_TRUE(welcome.isVisible());
   EXPECT_TRUE(StartShowsWelcome()) << "the choice cannot have been remembered";
 }

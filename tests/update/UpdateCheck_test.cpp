@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
 #include "tests/update/HttpTestServer.h"
 #include "tests/update/UpdateTestSupport.h"
 #include "update/UpdateCheck.h"
@@ -95,9 +94,8 @@ TEST_F(UpdateCheckTest, VersionFileDecidesTheNotice) {
     SCOPED_TRACE(c.name);
     server.Answer(c.answer);
     const std::size_t requestsBefore = server.RequestHeads().size();
-    Shared().latestVersion = "stale";
     EXPECT_EQ(check.CheckForUpdate(), c.notice);
-    EXPECT_EQ(Shared().latestVersion, c.latestVersion);
+    EXPECT_EQ(check.LatestVersion(), c.latestVersion);
     EXPECT_EQ(server.RequestHeads().size(), requestsBefore + 1) << "a redirect is not followed";
     EXPECT_FALSE(check.TimerTimeout().isActive());
   }
@@ -127,9 +125,8 @@ TEST_F(UpdateCheckTest, RefusedConnectionIsASilentFailure) {
   }
   PointSiteAt("http://127.0.0.1:" + std::to_string(closedPort));
   UpdateCheck check;
-  Shared().latestVersion = "stale";
   EXPECT_FALSE(check.CheckForUpdate());
-  EXPECT_EQ(Shared().latestVersion, "");
+  EXPECT_EQ(check.LatestVersion(), "");
   EXPECT_FALSE(check.TimerTimeout().isActive());
 }
 
@@ -169,7 +166,7 @@ TEST_F(UpdateCheckTest, WatchdogReportsThenAbortsAPendingRequest) {
   });
   EXPECT_FALSE(check.CheckForUpdate());
   EXPECT_EQ(events, (std::vector<std::string>{"message", "disconnected"}));
-  EXPECT_EQ(Shared().latestVersion, "");
+  EXPECT_EQ(check.LatestVersion(), "");
   EXPECT_FALSE(check.TimerTimeout().isActive());
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.OpenConnections() == 0; }, 10000))
       << "the request was not aborted";
@@ -190,7 +187,7 @@ TEST_F(UpdateCheckTest, AnswerArrivingWhileTheTimeoutIsReportedIsDropped) {
     check.Disconnect();
   });
   EXPECT_FALSE(check.CheckForUpdate());
-  EXPECT_EQ(Shared().latestVersion, "");
+  EXPECT_EQ(check.LatestVersion(), "");
 }
 
 }  // namespace

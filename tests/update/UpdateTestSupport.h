@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SharedState.h"
 #include "text/PatternMatcher.h"
 
 // Every test gets its own registry folder, the shared matcher, a clean shared state and no
@@ -21,8 +20,6 @@ class UpdateEnvironment : public ::testing::Test {
     qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
     qunsetenv("QUILLMOTION_SITE");
     CreatePatternMatcher();
-    Shared().welcomeDisabled = false;
-    Shared().latestVersion.clear();
   }
   void TearDown() override {
     ReleasePatternMatcher();

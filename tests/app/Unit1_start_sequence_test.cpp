@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -9,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
-#include "app/SharedState.h"
 #include "app/Unit1.h"
+#include "core/Config.h"
 #include "platform/Registry.h"
 #include "tests/update/HttpTestServer.h"
 #include "tests/update/UpdateTestSupport.h"
@@ -68,6 +68,7 @@ class StartSequenceTest : public UpdateEnvironment {
         modal->findChild<QAbstractButton*>("Button1")->click();
       } else if (qobject_cast<TForm8*>(modal)) {
         seen.push_back("notice shown, requests " + requests);
+        noticeText_ = modal->findChild<QLabel*>("Label2")->text().toStdString();
         modal->findChild<QAbstractButton*>("Button1")->click();
       } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
         seen.push_back("message \"" + message->text().toStdString() + "\", open connections " +
@@ -87,6 +88,7 @@ class StartSequenceTest : public UpdateEnvironment {
   }
 
   QTemporaryDir appDir_;
+  std::string noticeText_;  // the notice's version line, when it was shown
   HttpTestServer server_;
 };
 
@@ -94,7 +96,7 @@ TEST_F(StartSequenceTest, RequestIsSentOnlyAfterTheWelcomeScreenHasClosed) {
   EXPECT_EQ(RunStart(),
             (std::vector<std::string>{"welcome shown, requests 0", "welcome closing, requests 0",
                                       "notice shown, requests 1"}));
-  EXPECT_EQ(Shared().latestVersion, "2.3.0");
+  EXPECT_EQ(noticeText_, "Version 2.3.0 available to download.");
 }
 
 TEST_F(StartSequenceTest, SwitchedOffWelcomeLetsTheCheckFollowAtOnce) {
@@ -113,7 +115,6 @@ TEST_F(StartSequenceTest, SilentSiteGetsTheConnectionMessageThenTheAbortAndNoNot
             (std::vector<std::string>{"message \" Connection Error !!! Please check your internet "
                                       "connection or firewall settings.\", open connections 1"}));
   EXPECT_EQ(server_.RequestHeads().size(), 1u);
-  EXPECT_EQ(Shared().latestVersion, "");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "generated/Version.h"
+#include "core/Version.h"
 
 // The program's fixed configuration. Only the web site's host may be moved, through the
 // environment variable QUILLMOTION_SITE (for example "http://127.0.0.1:8080"), for tests

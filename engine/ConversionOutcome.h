@@ -1,0 +1,4 @@
+#pragma once
+
+// How a conversion ended.
+enum class ConversionOutcome { Done, Failed, Stopped };
