@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Bild: %1 Dateigröße: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>keine umgewandelte Datei wartet aufs Speichern</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>eine Datei mit diesem Namen gibt es schon</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Fortschritt %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Umwandlung beginnt</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Umwandlung abbrechen?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Umwandlung abgebrochen; die umgewandelte Datei bleibt unter </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Umwandlung abgebrochen</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Umwandlung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Umwandlung beendet</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (beschädigte Teile übersprungen)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (nur %1 von %2: die Eingabe endet zu früh)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (zu groß für DVD-Player: siehe Eigene)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>nur %1 von %2: die Eingabe endet zu früh</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>AVI-Dateien|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Nicht gespeichert: die umgewandelte Datei bleibt unter </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Die Datei konnte nicht als %1 gespeichert werden: %2.<byte value="xd"/>Bitte wählen Sie einen anderen Namen oder Ordner.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Datei gespeichert</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Datei gespeichert (nur %1 von %2)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Fotograma: %1 Tamaño: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>ningún archivo convertido espera ser guardado</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Progreso... %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Inicio de la conversión</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>¿Detener la conversión?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Conversión detenida; el archivo convertido queda en </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Conversión detenida</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> La conversión falló</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Fin de la conversión</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (partes dañadas omitidas)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (solo %1 de %2: la entrada termina antes)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (demasiado grande para reproductores DVD: ver A medida)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>solo %1 de %2: la entrada termina antes</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>Archivos AVI|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> No guardado: el archivo convertido queda en </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>No se pudo guardar el archivo como %1: %2.<byte value="xd"/>Elija otro nombre o carpeta.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Archivo guardado</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Archivo guardado (solo %1 de %2)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Image : %1 Taille du fichier : %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>aucun fichier converti n&apos;attend d&apos;être enregistré</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>un fichier de ce nom existe déjà</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Progression %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Début de la conversion</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Arrêter la conversion ?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Conversion arrêtée ; le fichier converti reste ici : </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Conversion arrêtée</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Échec de la conversion</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Fin de la conversion</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (parties endommagées ignorées)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (seulement %1 sur %2 : la source s&apos;arrête tôt)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (trop grand pour les lecteurs DVD : voir Personnalisé)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>seulement %1 sur %2 : la source s&apos;arrête tôt</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>Fichiers AVI|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Non enregistré : le fichier converti reste ici : </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Impossible d&apos;enregistrer le fichier sous %1 : %2.<byte value="xd"/>Veuillez choisir un autre nom ou dossier.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Fichier enregistré</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Fichier enregistré (seulement %1 sur %2)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>mancano %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Fotogramma: %1 Dimensione: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>nessun file convertito attende di essere salvato</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>esiste già un file con questo nome</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Progresso... %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Inizio conversione</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Interrompere la conversione?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Conversione interrotta; il file convertito resta in </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Conversione interrotta</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Conversione non riuscita</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Fine conversione</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (parti danneggiate saltate)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (solo %1 di %2: l&apos;ingresso finisce prima)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (troppo grande per i lettori DVD: vedi Su misura)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>solo %1 di %2: l&apos;ingresso finisce prima</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>File AVI|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Non salvato: il file convertito resta in </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Impossibile salvare il file come %1: %2.<byte value="xd"/>Scegliete un altro nome o cartella.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> File salvato</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> File salvato (solo %1 di %2)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>フレーム: %1 出力サイズ: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>保存を待つ変換済みファイルはありません</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>同じ名前のファイルが既にあります</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>進行状況 %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> 変換開始</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>変換を中止しますか？</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> 変換を中止しました。変換済みファイルの場所: </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> 変換を中止しました</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> 変換に失敗しました</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> 変換終了</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> （破損部分をスキップ）</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> （%2 のうち %1 のみ：入力が途中で終わっています）</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> （DVD プレーヤーには大きすぎます：カスタムを参照）</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>%2 のうち %1 のみ：入力が途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>AVI ファイル|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> 保存していません。変換済みファイルの場所: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>ファイルを %1 として保存できませんでした: %2。<byte value="xd"/>別の名前かフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> ファイルを保存しました（%2 のうち %1 のみ）</translation>
     </message>
 </context>
 <context>

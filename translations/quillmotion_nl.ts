@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Beeld: %1 Bestandsgrootte: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>geen geconverteerd bestand wacht op opslaan</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>er bestaat al een bestand met die naam</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Voortgang %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Conversie gestart</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>De conversie stoppen?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Conversie gestopt; het omgezette bestand blijft in </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Conversie gestopt</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Conversie mislukt</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Conversie beëindigd</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (beschadigde delen overgeslagen)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (slechts %1 van %2: de invoer houdt vroeg op)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (te groot voor dvd-spelers: zie Aangepast)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>slechts %1 van %2: de invoer houdt vroeg op</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>AVI-bestanden|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Niet opgeslagen: het omgezette bestand blijft in </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Het bestand kon niet worden opgeslagen als %1: %2.<byte value="xd"/>Kies een andere naam of map.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Bestand opgeslagen (slechts %1 van %2)</translation>
     </message>
 </context>
 <context>

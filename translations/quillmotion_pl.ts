@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>zostało %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Klatka: %1 Rozmiar pliku: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>żaden przekonwertowany plik nie czeka na zapis</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>plik o tej nazwie już istnieje</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Postęp... %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Początek konwersji</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Zatrzymać konwersję?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Konwersja zatrzymana; przekonwertowany plik pozostaje w </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Konwersja zatrzymana</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Konwersja nie powiodła się</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Koniec konwersji</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (pominięto uszkodzone części)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (tylko %1 z %2: plik wejściowy kończy się wcześniej)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (za duży dla odtwarzaczy DVD: zobacz Własne)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>tylko %1 z %2: plik wejściowy kończy się wcześniej</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>Pliki AVI|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Nie zapisano: przekonwertowany plik pozostaje w </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Nie można zapisać pliku jako %1: %2.<byte value="xd"/>Wybierz inną nazwę lub folder.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Plik zapisany</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Plik zapisany (tylko %1 z %2)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Quadro: %1 Tamanho: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>nenhum arquivo convertido aguarda ser salvo</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>já existe um arquivo com esse nome</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Progresso... %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Início da conversão</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Interromper a conversão?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Conversão interrompida; o arquivo convertido fica em </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Conversão interrompida</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> A conversão falhou</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Fim da conversão</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (partes danificadas ignoradas)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (só %1 de %2: a entrada termina antes)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (grande demais para aparelhos de DVD: veja Sob medida)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>só %1 de %2: a entrada termina antes</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>Arquivos AVI|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Não salvo: o arquivo convertido fica em </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Não foi possível salvar o arquivo como %1: %2.<byte value="xd"/>Escolha outro nome ou pasta.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Arquivo salvo</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Arquivo salvo (só %1 de %2)</translation>
     </message>
 </context>
 <context>

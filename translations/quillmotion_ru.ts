@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Кадр: %1 Размер файла: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>нет преобразованного файла, ожидающего сохранения</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>файл с таким именем уже существует</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Выполнено %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Начало преобразования</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Остановить преобразование?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Преобразование остановлено; готовый файл остаётся здесь: </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Преобразование остановлено</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Ошибка преобразования</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Конец преобразования</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (повреждённые части пропущены)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (только %1 из %2: исходный файл обрывается)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (слишком велик для DVD-плееров: см. Свои)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>только %1 из %2: исходный файл обрывается</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>Файлы AVI|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Не сохранено: готовый файл остаётся здесь: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Не удалось сохранить файл как %1: %2.<byte value="xd"/>Выберите другое имя или папку.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Файл сохранён</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Файл сохранён (только %1 из %2)</translation>
     </message>
 </context>
 <context>

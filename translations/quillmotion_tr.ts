@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Kare: %1 Dosya boyutu: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>kaydedilmeyi bekleyen dönüştürülmüş dosya yok</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>bu adda bir dosya zaten var</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>İlerleme... %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Dönüştürme başladı</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Dönüştürme durdurulsun mu?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Dönüştürme durduruldu; dönüştürülen dosya şurada kalıyor: </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Dönüştürme durduruldu</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Dönüştürme başarısız</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Dönüştürme bitti</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (hasarlı kısımlar atlandı)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (yalnızca %1 / %2: giriş erken bitiyor)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (DVD oynatıcılar için fazla büyük: bkz. Özel)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>yalnızca %1 / %2: giriş erken bitiyor</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Dosyayı kaydet</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>AVI dosyaları|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Kaydedilmedi: dönüştürülen dosya şurada kalıyor: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Dosya %1 olarak kaydedilemedi: %2.<byte value="xd"/>Lütfen başka bir ad veya klasör seçin.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Dosya kaydedildi</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Dosya kaydedildi (yalnızca %1 / %2)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>залишилося %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>Кадр: %1 Розмір файлу: %2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>немає перетвореного файлу, що чекає на збереження</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>файл із такою назвою вже існує</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>Виконано %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> Початок перетворення</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>Зупинити перетворення?</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> Перетворення зупинено; готовий файл лишається тут: </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> Перетворення зупинено</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> Помилка перетворення</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> Кінець перетворення</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> (пошкоджені частини пропущено)</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> (лише %1 з %2: вхідний файл обривається)</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> (завеликий для DVD-програвачів: див. Власні)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>лише %1 з %2: вхідний файл обривається</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Зберегти файл</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>Файли AVI|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> Не збережено: готовий файл лишається тут: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>Не вдалося зберегти файл як %1: %2.<byte value="xd"/>Виберіть іншу назву або теку.</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> Файл збережено</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> Файл збережено (лише %1 з %2)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionSession</name>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1 Output file size: %2</source>
+        <translation>帧：%1 输出文件大小：%2</translation>
+    </message>
+    <message>
+        <source>no converted file awaits saving</source>
+        <translation>没有等待保存的已转换文件</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>已存在同名文件</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Conversion done</source>
@@ -142,6 +161,74 @@
     <message>
         <source>Progress... %p%</source>
         <translation>进度... %p%</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source> Begin conversion</source>
+        <translation> 开始转换</translation>
+    </message>
+    <message>
+        <source>Stop the conversion?</source>
+        <translation>停止转换吗？</translation>
+    </message>
+    <message>
+        <source> Conversion stopped; the converted file stays at </source>
+        <translation> 转换已停止；已转换的文件保留在 </translation>
+    </message>
+    <message>
+        <source> Conversion stopped</source>
+        <translation> 转换已停止</translation>
+    </message>
+    <message>
+        <source> Conversion failed</source>
+        <translation> 转换失败</translation>
+    </message>
+    <message>
+        <source> End conversion</source>
+        <translation> 转换结束</translation>
+    </message>
+    <message>
+        <source> (damaged parts skipped)</source>
+        <translation> （已跳过损坏部分）</translation>
+    </message>
+    <message>
+        <source> (only %1 of %2: the input ends early)</source>
+        <translation> （仅 %1 / %2：输入提前结束）</translation>
+    </message>
+    <message>
+        <source> (too large for DVD players: see Custom)</source>
+        <translation> （对 DVD 播放机过大：请见自定义）</translation>
+    </message>
+    <message>
+        <source>only %1 of %2: the input ends early</source>
+        <translation>仅 %1 / %2：输入提前结束</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>AVI files|*.avi</source>
+        <translation>AVI 文件|*.avi</translation>
+    </message>
+    <message>
+        <source> Not saved: the converted file stays at </source>
+        <translation> 未保存：已转换的文件保留在 </translation>
+    </message>
+    <message>
+        <source>The file could not be saved as %1: %2.<byte value="xd"/>Please choose another name or folder.</source>
+        <translation>无法将文件保存为 %1：%2。<byte value="xd"/>请选择其他名称或文件夹。</translation>
+    </message>
+    <message>
+        <source> File saved</source>
+        <translation> 文件已保存</translation>
+    </message>
+    <message>
+        <source> File saved (only %1 of %2)</source>
+        <translation> 文件已保存（仅 %1 / %2）</translation>
     </message>
 </context>
 <context>
