@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -250,8 +251,14 @@ TEST(ChildProcess, ChildStartsWithDefaultSignals) {
   char up[2];
   ASSERT_EQ(read(pipe.readEnd.Get(), up, sizeof up), 2);  // past exec: its own status now
 
-  EXPECT_EQ(SignalMask(child.Pid(), "SigIgn"), "0000000000000000");
-  EXPECT_EQ(SignalMask(child.Pid(), "SigBlk"), "0000000000000000");
+  // Signals 32 and 33 belong to the C library's threads: no program can set them through it, and
+  // a sanitizer's runtime in the child may ignore them itself.
+  constexpr std::uint64_t kLibcSignals = (std::uint64_t{1} << 31) | (std::uint64_t{1} << 32);
+  const auto settable = [&](const char* field) {
+    return std::stoull(SignalMask(child.Pid(), field), nullptr, 16) & ~kLibcSignals;
+  };
+  EXPECT_EQ(settable("SigIgn"), 0u) << SignalMask(child.Pid(), "SigIgn");
+  EXPECT_EQ(settable("SigBlk"), 0u) << SignalMask(child.Pid(), "SigBlk");
   child.Kill();
 }
 
