@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Config.h"
 #include "app/Unit1.h"
+#include "core/Config.h"
 #include "engine/ConverterContract.h"
 
 namespace {
