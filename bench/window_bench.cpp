@@ -23,6 +23,8 @@
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
 #include "core/Config.h"
+#include "engine/ConverterContract.h"
+#include "platform/Process.h"
 #include "platform/WorkerThread.h"
 #include "tests/support/WindowTestHome.h"
 
@@ -67,14 +69,19 @@ bool MakeClip(const QString& path) {
          ffmpeg.exitCode() == 0;
 }
 
-// The converter alone, as the window starts it with the "Original" settings; seconds, or
-// nothing when it failed.
+// The converter alone, with the very arguments the window gives it under the "Original"
+// settings; seconds, or nothing when it failed.
 std::optional<double> ConverterAlone(const QString& converter, const QString& clip,
                                      const QString& output) {
+  QStringList arguments;
+  for (const std::string& argument : platform::SplitConsoleArguments(
+           BuildConverterArguments(QFile::encodeName(clip).toStdString(), ConversionParams{},
+                                   QFile::encodeName(output).toStdString())))
+    arguments << QFile::decodeName(argument.c_str());
   QProcess process;
   QElapsedTimer clock;
   clock.start();
-  process.start(converter, {"-i", clip, "-y", output});
+  process.start(converter, arguments);
   const bool done = process.waitForFinished(kBoundMs) &&
                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   const double seconds = clock.nsecsElapsed() / 1e9;
