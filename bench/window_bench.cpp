@@ -24,7 +24,7 @@
 #include "app/UserDialogs.h"
 #include "core/Config.h"
 #include "engine/ConverterContract.h"
-#include "platform/Process.h"
+#include "engine/VirtualConsole.h"
 #include "platform/WorkerThread.h"
 #include "tests/support/WindowTestHome.h"
 
@@ -69,21 +69,24 @@ bool MakeClip(const QString& path) {
          ffmpeg.exitCode() == 0;
 }
 
-// The converter alone, with the very arguments the window gives it under the "Original"
-// settings; seconds, or nothing when it failed.
+// The converter alone, started by the console runner the window's worker uses, with the very
+// arguments the window gives it under the "Original" settings; seconds, or nothing when it
+// failed.
 std::optional<double> ConverterAlone(const QString& converter, const QString& clip,
                                      const QString& output) {
-  QStringList arguments;
-  for (const std::string& argument : platform::SplitConsoleArguments(
-           BuildConverterArguments(QFile::encodeName(clip).toStdString(), ConversionParams{},
-                                   QFile::encodeName(output).toStdString())))
-    arguments << QFile::decodeName(argument.c_str());
-  QProcess process;
+  const std::string arguments =
+      BuildConverterArguments(QFile::encodeName(clip).toStdString(), ConversionParams{},
+                              QFile::encodeName(output).toStdString());
+  TVirtualConsole console;
+  console.SetOutputListener([](TVirtualConsole&, const std::string&) {});
   QElapsedTimer clock;
   clock.start();
-  process.start(converter, arguments);
-  const bool done = process.waitForFinished(kBoundMs) &&
-                    process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  bool done = false;
+  try {
+    done = console.Run(QFile::encodeName(converter).toStdString(), arguments).Succeeded();
+  } catch (const ConsoleStartError& error) {
+    std::fprintf(stderr, "bench_window: %s\n", error.what());
+  }
   const double seconds = clock.nsecsElapsed() / 1e9;
   QFile::remove(output);
   if (!done) return std::nullopt;
