@@ -1,7 +1,5 @@
 #include "app/Unit1.h"
 
-#include <unistd.h>
-
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -15,7 +13,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
@@ -24,6 +21,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/CompletionSound.h"
 #include "app/DesktopNotifier.h"
 #include "app/EdgeSnap.h"
 #include "app/Skin.h"
@@ -36,8 +34,6 @@
 #include "engine/VideoConversion.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "platform/ScopeGuard.h"
-#include "platform/UniqueFd.h"
 #include "text/PatternMatcher.h"
 #include "ui_Unit1.h"
 #include "update/Unit8.h"
@@ -128,6 +124,7 @@ TForm1::TForm1(std::string appDir, QWidget* parent)
     if (session_ && session_->state() == ConversionSession::State::Running) BtnConvertClick();
   });
   notifier_ = new DesktopNotifier(this);
+  sound_ = new CompletionSound(appDir_ + std::string(config::kSoundFileName), this);
 
   // Mouse movement over the background clears the link highlight; the captions and frames
   // drawn on it let the movement through.
@@ -170,10 +167,9 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
   SetMessageBoxOwner(this);
   if (!platform::IsRegularFile(ConverterPath())) {
-    ShowMessageBox(
-        QStringLiteral("Installation incomplete or missing some files.\rPlease reinstall the "
-                       "application."),
-        MessageKind::Error, MessageButtons::Ok);
+    ShowMessageBox(tr("Installation incomplete or missing some files.\rPlease reinstall the "
+                      "application."),
+                   MessageKind::Error, MessageButtons::Ok);
     return;
   }
   CreatePatternMatcher();
@@ -227,8 +223,8 @@ void TForm1::FocusBlink(QWidget* button) {
 
 bool TForm1::FormCloseQuery() {
   if (!session_ || !session_->IsConverting()) return true;
-  return ShowMessageBox(QStringLiteral("Conversion still runs. Are you sure you want to close "
-                                       "the application?"),
+  return ShowMessageBox(tr("Conversion still runs. Are you sure you want to close "
+                           "the application?"),
                         MessageKind::Warning, MessageButtons::YesNo) == MessageResult::Yes;
 }
 
@@ -334,14 +330,14 @@ void TForm1::Image2MouseMove() {
 }
 
 void TForm1::BtnOpenFLVClick() {
-  SetStatusText(QStringLiteral(" Ready"), false);
+  SetStatusText(tr(" Ready"), false);
   ui->BtnConvert->setEnabled(false);
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
 
   session_->setInput(std::string());
   FileDialogRequest request;
-  request.title = QStringLiteral("Open FLV file");
+  request.title = tr("Open FLV file");
   request.folder = openFolder_;
   request.filter = QString::fromLatin1(config::kOpenDialogFilter.data(),
                                        static_cast<qsizetype>(config::kOpenDialogFilter.size()));
@@ -360,21 +356,21 @@ bool TForm1::OpenGivenFile(const QString& path) {
   const QFileInfo file(path);
   QString problem;
   if (!file.exists()) {
-    problem = QStringLiteral("there is no such file");
+    problem = tr("there is no such file");
   } else if (!file.isFile()) {
     // Checked before opening: reading a pipe or a device could block the window.
-    problem = QStringLiteral("it is not a file");
+    problem = tr("it is not a file");
   } else if (QFile reading(file.absoluteFilePath()); !reading.open(QIODevice::ReadOnly)) {
-    problem = QStringLiteral("it cannot be read (%1)").arg(reading.errorString());
+    problem = tr("it cannot be read (%1)").arg(reading.errorString());
   }
   if (!problem.isEmpty()) {
-    ShowMessageBox(QStringLiteral("The video %1 cannot be opened:\r%2.").arg(path, problem),
-                   MessageKind::Error, MessageButtons::Ok);
+    ShowMessageBox(tr("The video %1 cannot be opened:\r%2.").arg(path, problem), MessageKind::Error,
+                   MessageButtons::Ok);
     return false;
   }
 
   // The steps of Open with a file chosen there.
-  SetStatusText(QStringLiteral(" Ready"), false);
+  SetStatusText(tr(" Ready"), false);
   ui->Gauge1->setValue(0);
   ui->Gauge1->repaint();
   repaint();
@@ -631,41 +627,10 @@ std::string TForm1::ConverterPath() const {
   return appDir_ + std::string(config::kConverterFileName);
 }
 
-std::string TForm1::SoundFilePath() const { return appDir_ + std::string(config::kSoundFileName); }
-
-void TForm1::WriteSoundFile() const {
-  // Only ever a new regular file: whatever has the name already (the user's own sound, a
-  // link, a pipe) is left alone, and nothing is opened through a link. A sound that cannot be
-  // written simply does not play.
-  QFile chime(QStringLiteral(":/sound.wav"));
-  if (!chime.open(QIODevice::ReadOnly)) return;
-  const QByteArray sound = chime.readAll();
-  const std::string path = SoundFilePath();
-  std::error_code error;
-  platform::UniqueFd target = platform::CreateNewFile(path, 0644, error);
-  if (error) return;
-  // A cut-off sound is worse than none; the file is the one just made here.
-  platform::ScopeGuard removeCutOff([&path] { unlink(path.c_str()); });
-  error = platform::WriteAll(
-      target.Get(), std::string_view(sound.constData(), static_cast<std::size_t>(sound.size())));
-  if (!error) error = target.Close();
-  if (!error) removeCutOff.Dismiss();
-}
-
-void TForm1::CheckBoxSoundClick() { WriteSoundFile(); }
+void TForm1::CheckBoxSoundClick() { sound_->Write(); }
 
 void TForm1::PlayCompletionSound() {
-  if (!ui->CheckBoxSound->isChecked()) return;
-  // Something else than a plain file of that name (a link, a pipe that would never end) is
-  // not the program's sound.
-  const std::string path = SoundFilePath();
-  if (!platform::IsPlainFile(path)) return;
-  // Playback errors (no audio device, a damaged file) are only reported through the
-  // effect's status, which nothing waits for.
-  if (!MediaPlayer1) MediaPlayer1 = new QSoundEffect(this);
-  MediaPlayer1->stop();
-  MediaPlayer1->setSource(QUrl::fromLocalFile(FromLocal(path)));
-  MediaPlayer1->play();
+  if (ui->CheckBoxSound->isChecked()) sound_->Play();
 }
 
 void TForm1::TimerUpdateTimer() {
@@ -677,8 +642,8 @@ void TForm1::TimerUpdateTimer() {
 }
 
 void TForm1::TimerTimeoutTimer() {
-  ShowMessageBox(QStringLiteral(" Connection Error !!! Please check your internet connection or "
-                                "firewall settings."),
+  ShowMessageBox(tr(" Connection Error !!! Please check your internet connection or "
+                    "firewall settings."),
                  MessageKind::Error, MessageButtons::Ok);
   updateCheck_->Disconnect();
 }

@@ -22,7 +22,7 @@ class TForm1;
 class DesktopNotifier;
 class QComboBox;
 class QMimeData;
-class QSoundEffect;
+class CompletionSound;
 class TForm8;
 class TFormW;
 class UpdateCheck;
@@ -134,8 +134,6 @@ class TForm1 : public QWidget {
   void EndConversions();
   // The converter beside the program.
   std::string ConverterPath() const;
-  std::string SoundFilePath() const;
-  void WriteSoundFile() const;
   void PlayCompletionSound();
   void SnapToEdgesAfterMove();
   // The one local file `data` carries, when the window takes a drop now: while Open could be
@@ -152,12 +150,12 @@ class TForm1 : public QWidget {
   ConversionSession* session_ = nullptr;  // made once the converter is found
   ConversionSession::State shownState_ = ConversionSession::State::Idle;
   DesktopNotifier* notifier_ = nullptr;
+  CompletionSound* sound_ = nullptr;
 
   QTimer* TimerUpdate = nullptr;
   std::unique_ptr<UpdateCheck> updateCheck_;
   TForm8* form8_ = nullptr;
   TFormW* formW_ = nullptr;
-  QSoundEffect* MediaPlayer1 = nullptr;  // made on first use: it wakes the audio system
   QTimer moveSettled_;
 
   bool firstShow_ = false;  // the window has not been shown yet

@@ -29,6 +29,10 @@ bool ConversionSession::IsConverting() const {
 void ConversionSession::EndWorkers() {
   TVideoConversion::EndAll();
   worker_ = nullptr;
+  // Events the workers told before they ended may still wait in the queue; in Idle they are
+  // dropped, and nothing more is told.
+  pendingEnd_.reset();
+  state_ = State::Idle;
 }
 
 void ConversionSession::SetState(State state) {

@@ -72,8 +72,8 @@ class ConversionSession : public QObject {
   // The clock the time left is measured with; the steady clock unless replaced.
   void SetClock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
 
-  // Ends every conversion worker of the program, as the program does when it closes; no event
-  // is told afterwards.
+  // Ends every conversion worker of the program, as the program does when it closes; the
+  // session is Idle afterwards (without telling so) and tells nothing more.
   void EndWorkers();
 
  public slots:
