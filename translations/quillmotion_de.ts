@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Datei gespeichert (nur %1 von %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>Die Installation ist unvollständig oder es fehlen Dateien.<byte value="xd"/>Bitte installieren Sie die Anwendung neu.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>Die Umwandlung läuft noch. Möchten Sie die Anwendung wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>FLV-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>Das Video %1 kann nicht geöffnet werden:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Verbindungsfehler! Bitte prüfen Sie Ihre Internetverbindung oder die Firewall-Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Archivo guardado (solo %1 de %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>La instalación está incompleta o faltan archivos.<byte value="xd"/>Vuelva a instalar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>La conversión sigue en curso. ¿Seguro que desea cerrar la aplicación?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>Abrir archivo FLV</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>No se puede abrir el vídeo %1:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> ¡Error de conexión! Compruebe su conexión a Internet o la configuración del cortafuegos.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Fichier enregistré (seulement %1 sur %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>L&apos;installation est incomplète ou des fichiers manquent.<byte value="xd"/>Veuillez réinstaller l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>La conversion est en cours. Voulez-vous vraiment fermer l&apos;application ?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>Ouvrir un fichier FLV</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>Impossible d&apos;ouvrir la vidéo %1 :<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Erreur de connexion ! Vérifiez votre connexion Internet ou les réglages du pare-feu.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> File salvato (solo %1 di %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>Installazione incompleta o file mancanti.<byte value="xd"/>Reinstallate l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>La conversione è ancora in corso. Chiudere davvero l&apos;applicazione?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>Apri file FLV</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>non è leggibile (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>Impossibile aprire il video %1:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Errore di connessione! Controllate la connessione a Internet o le impostazioni del firewall.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

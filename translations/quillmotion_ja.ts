@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> ファイルを保存しました（%2 のうち %1 のみ）</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>インストールが不完全か、ファイルが不足しています。<byte value="xd"/>アプリケーションを再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>変換はまだ実行中です。アプリケーションを終了してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>FLV ファイルを開く</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>そのファイルはありません</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み取れません（%1）</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>動画 %1 を開けません:<byte value="xd"/>%2。</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> 接続エラー！インターネット接続またはファイアウォールの設定を確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

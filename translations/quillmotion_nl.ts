@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Bestand opgeslagen (slechts %1 van %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>De installatie is onvolledig of er ontbreken bestanden.<byte value="xd"/>Installeer de toepassing opnieuw.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>De conversie loopt nog. Weet u zeker dat u de toepassing wilt sluiten?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>FLV-bestand openen</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>het kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>De video %1 kan niet worden geopend:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Verbindingsfout! Controleer uw internetverbinding of de firewallinstellingen.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

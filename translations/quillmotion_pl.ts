@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Plik zapisany (tylko %1 z %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>Instalacja jest niekompletna lub brakuje plików.<byte value="xd"/>Zainstaluj aplikację ponownie.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>Konwersja nadal trwa. Czy na pewno zamknąć aplikację?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>Otwórz plik FLV</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>taki plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>Nie można otworzyć wideo %1:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Błąd połączenia! Sprawdź połączenie z internetem lub ustawienia zapory.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Arquivo salvo (só %1 de %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>A instalação está incompleta ou faltam arquivos.<byte value="xd"/>Reinstale o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>A conversão ainda está em andamento. Deseja mesmo fechar o aplicativo?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>Abrir arquivo FLV</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>Não é possível abrir o vídeo %1:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Erro de conexão! Verifique sua conexão com a internet ou as configurações do firewall.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Файл сохранён (только %1 из %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>Установка не завершена или отсутствуют файлы.<byte value="xd"/>Переустановите программу.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>Преобразование ещё выполняется. Действительно закрыть программу?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>Открыть файл FLV</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>Невозможно открыть видео %1:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Ошибка соединения! Проверьте подключение к интернету или настройки брандмауэра.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

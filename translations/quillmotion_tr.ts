@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Dosya kaydedildi (yalnızca %1 / %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>Kurulum eksik veya bazı dosyalar yok.<byte value="xd"/>Lütfen uygulamayı yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>Dönüştürme hâlâ sürüyor. Uygulamayı kapatmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>FLV dosyası aç</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>böyle bir dosya yok</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>bu bir dosya değil</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>okunamıyor (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>%1 videosu açılamıyor:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Bağlantı hatası! Lütfen internet bağlantınızı veya güvenlik duvarı ayarlarını denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> Файл збережено (лише %1 з %2)</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>Встановлення не завершено або бракує файлів.<byte value="xd"/>Перевстановіть програму.</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>Перетворення ще триває. Справді закрити програму?</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>Відкрити файл FLV</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файлу немає</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>це не файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>його не можна прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>Неможливо відкрити відео %1:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> Помилка з&apos;єднання! Перевірте підключення до інтернету або налаштування брандмауера.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>

@@ -230,6 +230,38 @@
         <source> File saved (only %1 of %2)</source>
         <translation> 文件已保存（仅 %1 / %2）</translation>
     </message>
+    <message>
+        <source>Installation incomplete or missing some files.<byte value="xd"/>Please reinstall the application.</source>
+        <translation>安装不完整或缺少文件。<byte value="xd"/>请重新安装本应用程序。</translation>
+    </message>
+    <message>
+        <source>Conversion still runs. Are you sure you want to close the application?</source>
+        <translation>转换仍在进行。确定要关闭应用程序吗？</translation>
+    </message>
+    <message>
+        <source>Open FLV file</source>
+        <translation>打开 FLV 文件</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>The video %1 cannot be opened:<byte value="xd"/>%2.</source>
+        <translation>无法打开视频 %1：<byte value="xd"/>%2。</translation>
+    </message>
+    <message>
+        <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
+        <translation> 连接错误！请检查您的网络连接或防火墙设置。</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
