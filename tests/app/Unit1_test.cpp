@@ -255,6 +255,7 @@ class MainWindowTest : public QObject {
   void doubleClickStartsOneConversion();
   void damagedInputEndsWithANote();
   void resultNotesOnTheStatusLine();
+  void realResultsNameTheirNotes();
   void soundFileIsOnlyEverANewPlainFile();
   void closingWhileConvertingAsksFirst();
   void stopAskedFirstAndLeavesNothing();
@@ -970,6 +971,58 @@ void MainWindowTest::resultNotesOnTheStatusLine() {
     QCOMPARE(tooltipAtSave.section(u'\n', 1), c.tooltip);
     QTRY_COMPARE_WITH_TIMEOUT(Status(), c.saved, 10000);
     QVERIFY2(dialogs_.unexpected.isEmpty(), qPrintable(dialogs_.unexpected.join(", ")));
+  }
+}
+
+// The same notes from the real converter: a download cut off halfway, and a picture larger than
+// DVD players take, converted with "Original".
+void MainWindowTest::realResultsNameTheirNotes() {
+  const struct {
+    const char* what;
+    QString size;
+    bool cutInHalf;
+    QString ended;  // a pattern for the whole status after the stamp
+    QString saved;
+  } cases[] = {
+      {"a download cut off halfway", QStringLiteral("160x120"), true,
+       QStringLiteral(R"(End conversion \(only 0:0[4-8] of 0:12: the input ends early\))"),
+       QStringLiteral(R"( File saved \(only 0:0[4-8] of 0:12\))")},
+      {"a 1280x720 original", QStringLiteral("1280x720"), false,
+       QStringLiteral(R"(End conversion \(too large for DVD players: see Custom\))"),
+       QStringLiteral(R"( File saved)")},
+  };
+  for (const auto& c : cases) {
+    if (form_) form_->close();
+    form_.reset();
+    work_ = std::make_unique<QTemporaryDir>();
+    MakeAppDir();
+    clip_ = work_->filePath(QStringLiteral("download.flv"));
+    QVERIFY2(MakeFlvClip(clip_, c.cutInHalf ? 12 : 1, c.size), c.what);
+    if (c.cutInHalf) {
+      const QByteArray whole = ReadBytes(clip_);
+      QVERIFY(WriteBytes(clip_, whole.left(whole.size() / 2)));
+    }
+    CreateForm();
+    form_->show();
+    OpenFile(clip_);
+    QString wholeAtSave;
+    dialogs_.onSaveShown = [&] { wholeAtSave = WholeStatus(); };
+    dialogs_.saveAnswers.push_back(work_->filePath(QStringLiteral("saved.avi")));
+    QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(!form_->Converting() && !wholeAtSave.isEmpty(), c.what,
+                              kConversionTimeoutMs);
+    const QString status = wholeAtSave.section(u'\n', 0, 0);
+    QVERIFY2(QRegularExpression(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  )" + c.ended + "$")
+                 .match(status)
+                 .hasMatch(),
+             qPrintable(c.what + (": " + wholeAtSave)));
+    if (!c.cutInHalf)
+      QVERIFY2(wholeAtSave.section(u'\n', 1).startsWith(QStringLiteral("Note: 1280x720 at 25 fps")),
+               qPrintable(wholeAtSave));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QRegularExpression("^" + c.saved + "$").match(WholeStatus()).hasMatch(),
+        qPrintable(c.what + (": " + WholeStatus())), 10000);
+    QVERIFY(QFileInfo(work_->filePath(QStringLiteral("saved.avi"))).size() > 0);
   }
 }
 
