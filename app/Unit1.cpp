@@ -552,8 +552,15 @@ void TForm1::SaveConvertedFile(const std::string& converted, const ConversionNot
   request.defaultSuffix = QStringLiteral("avi");
   // Until the file is saved or the user gives up: a name that cannot be used says why and
   // the dialog comes again.
+  // A file kept in the private folder because the input's folder could not take it is best
+  // saved somewhere the user knows; the home folder is proposed.
+  const std::string privateFolder = platform::ConvertedFilesFolder();
+  const bool keptPrivately =
+      !privateFolder.empty() && platform::FolderOf(converted) == privateFolder;
+  bool firstAsk = true;
   for (;;) {
-    request.folder = saveFolder_;
+    request.folder = keptPrivately && firstAsk ? FromLocal(platform::HomeFolder()) : saveFolder_;
+    firstAsk = false;
     const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(this, request);
     if (chosen) repaint();
     if (!chosen || chosen->isEmpty()) {
