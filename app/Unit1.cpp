@@ -399,6 +399,10 @@ bool TForm1::OpenGivenFiles(const QStringList& paths) {
 
 void TForm1::TakeHandedFiles(const QStringList& paths) {
   if (paths.isEmpty()) return;
+  if (session_->state() == ConversionSession::State::AwaitingSave) {
+    handedWhileSaving_ += paths;
+    return;
+  }
   if (!session_->IsConverting()) {
     OpenGivenFiles(paths);
     return;
@@ -553,13 +557,13 @@ void TForm1::ShowSessionState(ConversionSession::State state) {
     case State::Idle:
     case State::Ready:
     case State::AwaitingSave:
-      if (previous == State::Starting) {
-        // The worker could not start: the window is as it was before the click.
-        ui->BtnOpenFLV->setEnabled(true);
-      } else if (previous == State::Running || previous == State::StopAsked ||
-                 previous == State::Stopping) {
+      if (std::exchange(conversionShown_, false)) {
+        // A batch may also end from Starting, when its last videos could not start.
         SetControlsEnabled(true);
         ui->BtnConvert->setText(tr("Convert to AVI"));
+      } else if (previous == State::Starting) {
+        // The worker could not start: the window is as it was before the click.
+        ui->BtnOpenFLV->setEnabled(true);
       }
       // After a failure or a stop the input may be converted again while it is there.
       ui->BtnConvert->setEnabled(state == State::Ready);
@@ -568,6 +572,7 @@ void TForm1::ShowSessionState(ConversionSession::State state) {
 }
 
 void TForm1::ShowConversionBegun() {
+  conversionShown_ = true;
   ui->Gauge1->setValue(0);
   ui->StatusPanel2->resize(kStatusWidthBesideGauge, ui->StatusPanel2->height());
   ui->Gauge1->repaint();
@@ -659,6 +664,13 @@ void TForm1::NotifyConversionEnd(ConversionOutcome outcome, const std::string& p
 }
 
 void TForm1::SaveConvertedFile(const std::string& converted, const ConversionNotes& notes) {
+  // Files handed over meanwhile are opened once the file is dealt with, after this returns.
+  const platform::ScopeGuard openHanded([this] {
+    if (handedWhileSaving_.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this, [this, files = std::exchange(handedWhileSaving_, {})] { TakeHandedFiles(files); },
+        Qt::QueuedConnection);
+  });
   FileDialogRequest request;
   request.title = tr("Save file");
   request.filter = tr("AVI files|*.avi");

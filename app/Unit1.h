@@ -174,7 +174,10 @@ class TForm1 : public QWidget {
   QSoundEffect* MediaPlayer1 = nullptr;  // made on first use: it wakes the audio system
   QTimer moveSettled_;
 
-  bool firstShow_ = false;  // the window has not been shown yet
+  // Files handed over while the Save-as dialog was open; opened once it has closed.
+  QStringList handedWhileSaving_;
+  bool conversionShown_ = false;  // the controls show a conversion under way
+  bool firstShow_ = false;        // the window has not been shown yet
   bool welcomeDisabled_ = false;
   bool linkHighlighted_ = false;
   bool created_ = false;
