@@ -40,6 +40,7 @@ class BatchDialogs final : public UserDialogs {
   QStringList messages;
   std::vector<FileDialogRequest> folderRequests;
   int saveDialogs = 0;
+  std::function<void()> onSaveShown;  // runs while the save dialog is up, before its cancel
 
   MessageResult Message(QWidget*, const QString& text, MessageKind, MessageButtons) override {
     messages << text;
@@ -60,6 +61,7 @@ class BatchDialogs final : public UserDialogs {
   }
   std::optional<QString> SaveFile(QWidget*, const FileDialogRequest&) override {
     ++saveDialogs;
+    if (onSaveShown) onSaveShown();
     return std::nullopt;
   }
 
@@ -339,6 +341,17 @@ void BatchTest::handedFilesOpenWhileIdleAndJoinARunningConversion() {
   QCOMPARE(Listing(Path("in")), (QStringList{"a.avi data", "a.flv data", "b.avi data", "b.flv data",
                                              "c.avi data", "c.flv data"}));
   QCOMPARE(dialogs_.saveDialogs, 0);
+
+  // Handed over while the Save-as dialog is open: opened once it has closed.
+  QVERIFY(laterStart({Path("in/b.flv")}));
+  QVERIFY(QTest::qWaitFor([this] { return form_->Session().Inputs().size() == 1; }, 10000));
+  bool handed = false;
+  dialogs_.onSaveShown = [&] { handed = laterStart({Path("in/a.flv"), Path("in/c.flv")}); };
+  Convert();
+  QVERIFY(QTest::qWaitFor([this] { return form_->Session().Inputs().size() == 2; },
+                          kConversionTimeoutMs));
+  QVERIFY(handed);
+  QCOMPARE(Status(), QStringLiteral(" 2 videos: a.flv, c.flv"));
 }
 
 int main(int argc, char* argv[]) {
