@@ -52,6 +52,19 @@ PendingFile::PendingFile(std::string finalPath) : finalPath_(std::move(finalPath
     const std::string folder = platform::FolderOf(finalPath_);
     unnamed_.Reset(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (unnamed_.IsOpen()) return;
+    // A folder that refuses files now (made read-only since the name was chosen): the file is
+    // written in the private folder for converted files and kept there by Commit.
+    const std::error_code refusal(errno, std::generic_category());
+    if (platform::IsFolderRefusal(refusal)) {
+      const std::string privateFolder = platform::ConvertedFilesFolder();
+      if (!privateFolder.empty() && !platform::MakePrivateFolder(privateFolder))
+        unnamed_.Reset(open(privateFolder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+      if (unnamed_.IsOpen()) {
+        refusal_ = refusal;
+        return;
+      }
+      errno = refusal.value();
+    }
     // Other errors (no such folder, no permission) are the folder's, not the file system's.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
       Fail({errno, std::generic_category()});
@@ -66,7 +79,8 @@ PendingFile::PendingFile(std::string finalPath) : finalPath_(std::move(finalPath
 }
 
 void PendingFile::Commit(bool overwrite) {
-  const std::error_code error = CommitInPlace(overwrite);
+  // Written in the private folder from the start: its folder had refused it already.
+  const std::error_code error = refusal_ ? refusal_ : CommitInPlace(overwrite);
   if (!error) return;
   if (!platform::IsFolderRefusal(error) || !KeepInPrivateFolder()) Fail(error);
   refusal_ = error;

@@ -40,6 +40,8 @@ class PendingFile {
   platform::UniqueFd unnamed_;     // the unnamed file, or
   platform::TemporaryFile named_;  // the hidden named one
   std::string keptAt_;
+  // Why the final name's folder refused the file; set from the start when it is written in the
+  // private folder.
   std::error_code refusal_;
 };
 
