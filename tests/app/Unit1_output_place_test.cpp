@@ -134,6 +134,7 @@ class OutputPlaceTest : public QObject {
 
   void unwritableInputFolderConvertsIntoThePrivateFolder_data();
   void unwritableInputFolderConvertsIntoThePrivateFolder();
+  void folderMadeReadOnlyWhileConvertingKeepsTheResult_data();
   void folderMadeReadOnlyWhileConvertingKeepsTheResult();
 
  private:
@@ -233,21 +234,30 @@ void OutputPlaceTest::unwritableInputFolderConvertsIntoThePrivateFolder() {
   QCOMPARE(dialogs_.messages, QStringList());
 }
 
+void OutputPlaceTest::folderMadeReadOnlyWhileConvertingKeepsTheResult_data() {
+  QTest::addColumn<bool>("underWay");
+  // As the converter starts (before or after it has opened its output), and once it reports
+  // frames.
+  QTest::newRow("at the start") << false;
+  QTest::newRow("under way") << true;
+}
+
 void OutputPlaceTest::folderMadeReadOnlyWhileConvertingKeepsTheResult() {
+  QFETCH(bool, underWay);
   if (!CanMakeReadOnly()) QSKIP("no read-only folder can be made here (root without mounts)");
-  QVERIFY(ShowFormWithClip(4, QStringLiteral("320x240")));
+  QVERIFY(ShowFormWithClip(40, QStringLiteral("320x240")));
   QVERIFY(form_->OpenGivenFile(clip_));
   // Slow enough to be caught under way: Custom at 720x576.
   QTest::mouseClick(Control<QRadioButton>("RadioCustom"), Qt::LeftButton);
   Control<QComboBox>("ComboResolution")->setCurrentIndex(18);
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
-  QVERIFY2(
-      QTest::qWaitFor(
-          [this] {
-            return Control<QLabel>("StatusPanel2")->text().startsWith(QStringLiteral("Frame: "));
-          },
-          kConversionTimeoutMs),
-      qPrintable(WholeStatus()));
+  // A frame count: the converter has opened its output and is writing it.
+  const QRegularExpression frames(QStringLiteral("^Frame: \\d"));
+  if (underWay)
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return frames.match(Control<QLabel>("StatusPanel2")->text()).hasMatch(); },
+                 kConversionTimeoutMs),
+             qPrintable(WholeStatus()));
   QVERIFY(MakeReadOnly(videos_));
 
   QVERIFY2(SaveDialogShown(1), qPrintable(WholeStatus()));
