@@ -38,6 +38,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const bool isOption = !optionsEnded && argument.size() > 1 && argument.startsWith(u'-');
     if (!isOption) {
       if (command.file.isEmpty()) command.file = argument;
+      command.files << argument;
       continue;
     }
     if (argument == u"--") {

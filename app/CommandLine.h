@@ -6,8 +6,8 @@
 // What the command line asks for. `quillmotion [OPTION] [--] [FILE]`: the video named (as a
 // file manager's "Open with" starts it), --help or --version, and Qt's own options
 // (-platform NAME, -style NAME, ...), which are left to Qt. Options may stand anywhere before
-// "--"; after it every argument is a name, so that a name may begin with '-'. Arguments after
-// the file are ignored.
+// "--"; after it every argument is a name, so that a name may begin with '-'. Several files
+// may be named: `quillmotion A B C`.
 struct CommandLine {
   enum class Action {
     OpenWindow,   // the normal start, with `file` when one is named
@@ -16,7 +16,8 @@ struct CommandLine {
     Reject,       // an option nobody knows: `badOption`
   };
   Action action = Action::OpenWindow;
-  QString file;           // the video named; empty when none
+  QString file;           // the first video named; empty when none
+  QStringList files;      // every video named, in the order given
   QString badOption;      // the option not understood, as given
   QString platformNames;  // the value of Qt's -platform option; empty when not given
 };

@@ -50,6 +50,18 @@ DesktopNotifier::~DesktopNotifier() { ClearProgress(); }
 
 void DesktopNotifier::NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath,
                                             const QString& note) {
+  QString body = QFileInfo(outputPath).fileName();
+  if (!note.isEmpty()) body += QStringLiteral(" (") + note + QStringLiteral(")");
+  Notify(SummaryOf(outcome), body);
+}
+
+void DesktopNotifier::NotifyBatchEnded(bool allConverted, const QString& text) {
+  QString body = text;
+  body.replace(u'\r', u'\n');
+  Notify(SummaryOf(allConverted ? ConversionOutcome::Done : ConversionOutcome::Failed), body);
+}
+
+void DesktopNotifier::Notify(const QString& summary, const QString& body) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;  // no session bus: there is no desktop to tell
 
@@ -59,9 +71,6 @@ void DesktopNotifier::NotifyConversionEnded(ConversionOutcome outcome, const QSt
       QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
                                      kNotificationsInterface, QStringLiteral("GetCapabilities"));
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kServiceTimeoutMs), this);
-  const QString summary = SummaryOf(outcome);
-  QString body = QFileInfo(outputPath).fileName();
-  if (!note.isEmpty()) body += QStringLiteral(" (") + note + QStringLiteral(")");
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, summary, body](QDBusPendingCallWatcher* call) {
             call->deleteLater();

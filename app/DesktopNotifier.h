@@ -26,6 +26,10 @@ class DesktopNotifier : public QObject {
   void NotifyConversionEnded(ConversionOutcome outcome, const QString& outputPath,
                              const QString& note = QString());
 
+  // A notification for a batch's end: "Conversion done" when every video was converted, else
+  // "Conversion failed", with `text` (lines separated by '\r' or '\n') as its body.
+  void NotifyBatchEnded(bool allConverted, const QString& text);
+
   // Shows `fraction` (held to 0..1) as the launcher entry's progress. A value equal to the one
   // shown is not sent again.
   void PublishProgress(double fraction);
@@ -37,6 +41,8 @@ class DesktopNotifier : public QObject {
 
  private:
   void SendLauncherEntryUpdate(const QVariantMap& properties);
+  // Asks the service whether it reads markup, then sends.
+  void Notify(const QString& summary, const QString& body);
   void SendNotification(const QString& summary, const QString& body);
 
   QString launcherEntryPath_;

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-enum class MessageKind { Warning, Error };
+enum class MessageKind { Information, Warning, Error };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageResult { Ok, Yes, No };
 

@@ -183,6 +183,7 @@ void TForm1::FormCreate() {
     if (outcome == ConversionOutcome::Done) PlayCompletionSound();
   });
   connect(session_, &ConversionSession::ended, this, &TForm1::NotifyConversionEnd);
+  connect(session_, &ConversionSession::batchEnded, this, &TForm1::ReportBatchEnd);
   connect(session_, &ConversionSession::ended, this,
           [this](ConversionOutcome outcome, const std::string& path, const std::string&,
                  const ConversionNotes& notes) {
@@ -341,13 +342,70 @@ void TForm1::BtnOpenFLVClick() {
   request.folder = openFolder_;
   request.filter = QString::fromLatin1(config::kOpenDialogFilter.data(),
                                        static_cast<qsizetype>(config::kOpenDialogFilter.size()));
-  const std::optional<QString> chosen = CurrentUserDialogs().OpenFile(this, request);
-  if (!chosen) return;
+  const std::optional<QStringList> chosen = CurrentUserDialogs().OpenFiles(this, request);
+  if (!chosen || chosen->isEmpty()) return;
 
   repaint();
-  RememberFolderOf(*chosen, openFolder_);
-  if (!session_->setInput(ToLocal(*chosen))) return;
+  RememberFolderOf(chosen->front(), openFolder_);
+  std::vector<std::string> paths;
+  for (const QString& path : *chosen) paths.push_back(ToLocal(path));
+  if (!session_->setInputs(paths)) return;
+  ShowInputs();
   FocusBlink(ui->BtnConvert);
+}
+
+void TForm1::ShowInputs() {
+  const std::vector<std::string>& inputs = session_->Inputs();
+  if (inputs.size() < 2) return;
+  QStringList names;
+  for (std::size_t i = 0; i < std::min<std::size_t>(inputs.size(), 2); ++i)
+    names << QFileInfo(FromLocal(inputs[i])).fileName();
+  if (inputs.size() > 2) names << QStringLiteral("\u2026");
+  SetStatusText(tr(" %1 videos: %2").arg(inputs.size()).arg(names.join(QStringLiteral(", "))),
+                false);
+}
+
+bool TForm1::OpenGivenFiles(const QStringList& paths) {
+  if (paths.size() == 1) return OpenGivenFile(paths.front());
+  if (paths.isEmpty() || session_->IsConverting()) return false;
+  QStringList problems;
+  std::vector<std::string> usable;
+  for (const QString& path : paths) {
+    const QFileInfo file(path);
+    if (!file.isFile())
+      problems << tr("%1 — it is not a file").arg(path);
+    else if (QFile reading(file.absoluteFilePath()); !reading.open(QIODevice::ReadOnly))
+      problems << tr("%1 — it cannot be read (%2)").arg(path, reading.errorString());
+    else
+      usable.push_back(ToLocal(file.absoluteFilePath()));
+  }
+  if (!problems.isEmpty())
+    ShowMessageBox(tr("These videos cannot be opened:\r%1").arg(problems.join(u'\r')),
+                   MessageKind::Error, MessageButtons::Ok);
+  if (usable.empty()) return false;
+  SetStatusText(QStringLiteral(" Ready"), false);
+  ui->Gauge1->setValue(0);
+  ui->Gauge1->repaint();
+  repaint();
+  if (!session_->setInputs(usable)) return false;
+  ShowInputs();
+  FocusBlink(ui->BtnConvert);
+  return true;
+}
+
+void TForm1::TakeHandedFiles(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  if (session_->state() == ConversionSession::State::AwaitingSave) {
+    handedWhileSaving_ += paths;
+    return;
+  }
+  if (!session_->IsConverting()) {
+    OpenGivenFiles(paths);
+    return;
+  }
+  std::vector<std::string> added;
+  for (const QString& path : paths) added.push_back(ToLocal(QFileInfo(path).absoluteFilePath()));
+  session_->addToBatch(added);
 }
 
 bool TForm1::OpenGivenFile(const QString& path) {
@@ -379,29 +437,32 @@ bool TForm1::OpenGivenFile(const QString& path) {
   return true;
 }
 
-std::optional<QString> TForm1::DroppableFile(const QMimeData* data) const {
+QStringList TForm1::DroppableFiles(const QMimeData* data) const {
   if (session_->IsConverting() || !ui->BtnOpenFLV->isEnabled() || !data || !data->hasUrls())
-    return std::nullopt;
-  const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
-  return urls.front().toLocalFile();
+    return {};
+  QStringList files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    files << url.toLocalFile();
+  }
+  return files;
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppableFile(event->mimeData())) AcceptAsCopy(*event);
+  if (!DroppableFiles(event->mimeData()).isEmpty()) AcceptAsCopy(*event);
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppableFile(event->mimeData())) AcceptAsCopy(*event);
+  if (!DroppableFiles(event->mimeData()).isEmpty()) AcceptAsCopy(*event);
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const std::optional<QString> file = DroppableFile(event->mimeData());
-  if (!file || !AcceptAsCopy(*event)) return;
-  // Opened after the drop has returned, so that the application the file came from is not
+  const QStringList files = DroppableFiles(event->mimeData());
+  if (files.isEmpty() || !AcceptAsCopy(*event)) return;
+  // Opened after the drop has returned, so that the application the files came from is not
   // held by the focus blink or a message box.
   QMetaObject::invokeMethod(
-      this, [this, path = *file] { OpenGivenFile(path); }, Qt::QueuedConnection);
+      this, [this, files] { OpenGivenFiles(files); }, Qt::QueuedConnection);
 }
 
 void TForm1::BtnConvertClick() {
@@ -411,7 +472,64 @@ void TForm1::BtnConvertClick() {
   }
   if (!created_ || !ui->BtnConvert->isEnabled()) return;
   SetConvParams();
+  if (session_->Inputs().size() > 1) {
+    StartBatch();
+    return;
+  }
   session_->start(convParams_);
+}
+
+void TForm1::StartBatch() {
+  FileDialogRequest request;
+  request.title = tr("Save the converted videos in");
+  request.folder = saveFolder_;
+  const std::optional<QString> folder = CurrentUserDialogs().ChooseFolder(this, request);
+  if (!folder || folder->isEmpty()) return;
+  RememberFolderOf(*folder, saveFolder_);
+  session_->startBatch(convParams_, ToLocal(QFileInfo(*folder).absoluteFilePath()));
+}
+
+void TForm1::ReportBatchEnd(const BatchSummary& summary) {
+  notifier_->ClearProgress();
+  ShowIdleStatusBar();
+  const int total = static_cast<int>(summary.items.size());
+  const int converted = summary.Converted();
+  const QString head = tr("%1 of %2 videos converted into %3.")
+                           .arg(converted)
+                           .arg(total)
+                           .arg(FromLocal(summary.folder));
+  // What went wrong, and what came out shorter than the input said, each naming its video; a
+  // long list is cut short.
+  constexpr int kLinesShown = 5;
+  QStringList failures;
+  QStringList notes;
+  for (const BatchItem& item : summary.items) {
+    const QString name = QFileInfo(FromLocal(item.input)).fileName();
+    if (item.outcome == ConversionOutcome::Failed)
+      failures << tr("%1 — %2").arg(name, FromLocal(item.reason));
+    if (item.outcome == ConversionOutcome::Done && !item.notes.statedLength.empty())
+      notes << tr("%1: only %2 of %3")
+                   .arg(name, FromLocal(item.notes.convertedLength),
+                        FromLocal(item.notes.statedLength));
+  }
+  const auto shortened = [&](QStringList lines) {
+    if (lines.size() > kLinesShown) {
+      const qsizetype more = lines.size() - kLinesShown;
+      lines = lines.mid(0, kLinesShown);
+      lines << tr("… and %1 more").arg(more);
+    }
+    return lines.join(u'\r') + u'.';
+  };
+  QString text = head;
+  if (!failures.isEmpty()) text += u'\r' + tr("Not converted: ") + shortened(failures);
+  if (!notes.isEmpty()) text += u'\r' + tr("The input ends early: ") + shortened(notes);
+  SetStatusText(u' ' + head, true);
+  ui->StatusPanel2->setToolTip(PlainToolTip(QString(text).replace(u'\r', u'\n')));
+  if (converted > 0) PlayCompletionSound();
+  // A stop is the user's own answer here; other ends are told when the user is elsewhere.
+  if (!summary.stopped && !isActiveWindow()) notifier_->NotifyBatchEnded(converted == total, text);
+  ShowMessageBox(text, converted == total ? MessageKind::Information : MessageKind::Warning,
+                 MessageButtons::Ok);
 }
 
 void TForm1::ShowSessionState(ConversionSession::State state) {
@@ -435,13 +553,13 @@ void TForm1::ShowSessionState(ConversionSession::State state) {
     case State::Idle:
     case State::Ready:
     case State::AwaitingSave:
-      if (previous == State::Starting) {
-        // The worker could not start: the window is as it was before the click.
-        ui->BtnOpenFLV->setEnabled(true);
-      } else if (previous == State::Running || previous == State::StopAsked ||
-                 previous == State::Stopping) {
+      if (std::exchange(conversionShown_, false)) {
+        // A batch may also end from Starting, when its last videos could not start.
         SetControlsEnabled(true);
         ui->BtnConvert->setText(tr("Convert to AVI"));
+      } else if (previous == State::Starting) {
+        // The worker could not start: the window is as it was before the click.
+        ui->BtnOpenFLV->setEnabled(true);
       }
       // After a failure or a stop the input may be converted again while it is there.
       ui->BtnConvert->setEnabled(state == State::Ready);
@@ -450,6 +568,7 @@ void TForm1::ShowSessionState(ConversionSession::State state) {
 }
 
 void TForm1::ShowConversionBegun() {
+  conversionShown_ = true;
   ui->Gauge1->setValue(0);
   ui->StatusPanel2->resize(kStatusWidthBesideGauge, ui->StatusPanel2->height());
   ui->Gauge1->repaint();
@@ -541,6 +660,13 @@ void TForm1::NotifyConversionEnd(ConversionOutcome outcome, const std::string& p
 }
 
 void TForm1::SaveConvertedFile(const std::string& converted, const ConversionNotes& notes) {
+  // Files handed over meanwhile are opened once the file is dealt with, after this returns.
+  const platform::ScopeGuard openHanded([this] {
+    if (handedWhileSaving_.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this, [this, files = std::exchange(handedWhileSaving_, {})] { TakeHandedFiles(files); },
+        Qt::QueuedConnection);
+  });
   FileDialogRequest request;
   request.title = tr("Save file");
   request.filter = tr("AVI files|*.avi");
@@ -548,8 +674,15 @@ void TForm1::SaveConvertedFile(const std::string& converted, const ConversionNot
   request.defaultSuffix = QStringLiteral("avi");
   // Until the file is saved or the user gives up: a name that cannot be used says why and
   // the dialog comes again.
+  // A file kept in the private folder because the input's folder could not take it is best
+  // saved somewhere the user knows; the home folder is proposed.
+  const std::string privateFolder = platform::ConvertedFilesFolder();
+  const bool keptPrivately =
+      !privateFolder.empty() && platform::FolderOf(converted) == privateFolder;
+  bool firstAsk = true;
   for (;;) {
-    request.folder = saveFolder_;
+    request.folder = keptPrivately && firstAsk ? FromLocal(platform::HomeFolder()) : saveFolder_;
+    firstAsk = false;
     const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(this, request);
     if (chosen) repaint();
     if (!chosen || chosen->isEmpty()) {

@@ -91,6 +91,13 @@ class TForm1 : public QWidget {
   // command line or dropped on the window. A file that is missing or cannot be read is told in
   // a message box and leaves the window as it was. Returns whether it became the input.
   bool OpenGivenFile(const QString& path);
+  // Several files at once (a drop, the command line): one is opened as OpenGivenFile does;
+  // several become the inputs of a batch, those that cannot be opened told in one message box.
+  // Returns whether any became an input.
+  bool OpenGivenFiles(const QStringList& paths);
+  // Files a later start of the program handed over: opened while nothing converts, added to the
+  // end of the running conversion's batch while one does.
+  void TakeHandedFiles(const QStringList& paths);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -121,6 +128,12 @@ class TForm1 : public QWidget {
   void ShowProgress(int gaugeValue, const QString& status, const QString& timeLeft);
   // While a conversion runs, Convert asks whether to stop it.
   void AskToStopConversion();
+  // The status line for several inputs: " 3 videos: first.flv, second.mp4, …".
+  void ShowInputs();
+  // Asks for the folder of a batch and starts it; a cancel changes nothing.
+  void StartBatch();
+  // The summary of a batch: status line, sound, desktop and message box.
+  void ReportBatchEnd(const BatchSummary& summary);
   // The status line and gauge at a conversion's end.
   void ReportConversionEnd(ConversionOutcome outcome, const std::string& path,
                            const std::string& reason, const ConversionNotes& notes);
@@ -136,9 +149,10 @@ class TForm1 : public QWidget {
   std::string ConverterPath() const;
   void PlayCompletionSound();
   void SnapToEdgesAfterMove();
-  // The one local file `data` carries, when the window takes a drop now: while Open could be
-  // clicked and nothing converts. Nothing for several files, a web address or text.
-  std::optional<QString> DroppableFile(const QMimeData* data) const;
+  // The local files `data` carries, when the window takes a drop now: while Open could be
+  // clicked and nothing converts. Empty when any is not a local file (a web address) or for
+  // text.
+  QStringList DroppableFiles(const QMimeData* data) const;
 
   std::unique_ptr<Ui::TForm1> ui;
   QButtonGroup radioVidSizeEntries_;
@@ -158,7 +172,10 @@ class TForm1 : public QWidget {
   TFormW* formW_ = nullptr;
   QTimer moveSettled_;
 
-  bool firstShow_ = false;  // the window has not been shown yet
+  // Files handed over while the Save-as dialog was open; opened once it has closed.
+  QStringList handedWhileSaving_;
+  bool conversionShown_ = false;  // the controls show a conversion under way
+  bool firstShow_ = false;        // the window has not been shown yet
   bool welcomeDisabled_ = false;
   bool linkHighlighted_ = false;
   bool created_ = false;

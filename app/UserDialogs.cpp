@@ -59,12 +59,15 @@ class SkinnedDialogs final : public UserDialogs {
  public:
   MessageResult Message(QWidget* owner, const QString& text, MessageKind kind,
                         MessageButtons buttons) override {
-    const bool isError = kind == MessageKind::Error;
+    const QMessageBox::Icon icon = kind == MessageKind::Error     ? QMessageBox::Critical
+                                   : kind == MessageKind::Warning ? QMessageBox::Warning
+                                                                  : QMessageBox::Information;
+    const QString title =
+        kind == MessageKind::Error     ? QCoreApplication::translate("UserDialogs", "Error")
+        : kind == MessageKind::Warning ? QCoreApplication::translate("UserDialogs", "Warning")
+                                       : QCoreApplication::translate("UserDialogs", "Information");
     QMessageBox box(
-        isError ? QMessageBox::Critical : QMessageBox::Warning,
-        isError ? QCoreApplication::translate("UserDialogs", "Error")
-                : QCoreApplication::translate("UserDialogs", "Warning"),
-        QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+        icon, title, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         owner);
     switch (box.exec()) {
@@ -84,6 +87,24 @@ class SkinnedDialogs final : public UserDialogs {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFiltersFrom(request.filter));
+    return Run(dialog);
+  }
+
+  std::optional<QStringList> OpenFiles(QWidget* owner, const FileDialogRequest& request) override {
+    QFileDialog dialog(owner, request.title, request.folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(NameFiltersFrom(request.filter));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selectedFiles();
+  }
+
+  std::optional<QString> ChooseFolder(QWidget* owner, const FileDialogRequest& request) override {
+    QFileDialog dialog(owner, request.title, request.folder);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
     return Run(dialog);
   }
 
@@ -117,6 +138,17 @@ UserDialogs* installedDialogs = nullptr;
 QPointer<QWidget> messageBoxOwner;
 
 }  // namespace
+
+std::optional<QStringList> UserDialogs::OpenFiles(QWidget* owner,
+                                                  const FileDialogRequest& request) {
+  const std::optional<QString> chosen = OpenFile(owner, request);
+  if (!chosen) return std::nullopt;
+  return QStringList{*chosen};
+}
+
+std::optional<QString> UserDialogs::ChooseFolder(QWidget*, const FileDialogRequest&) {
+  return std::nullopt;
+}
 
 UserDialogs& CurrentUserDialogs() { return installedDialogs ? *installedDialogs : OwnDialogs(); }
 

@@ -28,6 +28,12 @@ class UserDialogs {
   // The chosen file name, or nothing when the user cancelled.
   virtual std::optional<QString> OpenFile(QWidget* owner, const FileDialogRequest& request) = 0;
   virtual std::optional<QString> SaveFile(QWidget* owner, const FileDialogRequest& request) = 0;
+  // Open allowing several files: the chosen names, or nothing when the user cancelled. Unless
+  // overridden, it is OpenFile with one.
+  virtual std::optional<QStringList> OpenFiles(QWidget* owner, const FileDialogRequest& request);
+  // A folder dialog starting in `request.folder`: the chosen folder, or nothing when the user
+  // cancelled (as it is unless overridden).
+  virtual std::optional<QString> ChooseFolder(QWidget* owner, const FileDialogRequest& request);
 };
 
 // The dialogs in use.

@@ -65,16 +65,16 @@ int main(int argc, char* argv[]) {
   if (!platform::GraphicalSessionAvailable(platformNames))
     return AnswerOnTerminal(argc, argv, command, true);
 
-  // One instance at a time. A second start hands the file it was given to the running window
+  // One instance at a time. A second start hands the files it was given to the running window
   // and ends; without a file it ends silently, without a window. When no lock can be had at all
   // (no private folder to keep it in), the program runs unguarded.
   const std::string instanceName(config::kMutexName);
   const platform::InstanceLock instance{instanceName};
   if (instance.HeldByAnother()) {
     const QCoreApplication handing(argc, argv);
-    if (!command.file.isEmpty()) {
-      // When no window takes it (one that is closing), there is no one left to tell.
-      platform::HandFilesToRunningInstance(instanceName, {command.file}, std::chrono::seconds(5));
+    if (!command.files.isEmpty()) {
+      // When no window takes them (one that is closing), there is no one left to tell.
+      platform::HandFilesToRunningInstance(instanceName, command.files, std::chrono::seconds(5));
     }
     return EXIT_SUCCESS;
   }
@@ -89,19 +89,20 @@ int main(int argc, char* argv[]) {
   TForm1 form1;
   if (!form1.Created()) return EXIT_FAILURE;
   form1.show();
-  // A file named on the command line becomes the input once the window is up, as if chosen
-  // with Open.
-  if (const QString file = command.file; !file.isEmpty())
+  // The files named on the command line become the input(s) once the window is up, as if
+  // chosen with Open.
+  if (const QStringList files = command.files; !files.isEmpty())
     QMetaObject::invokeMethod(
-        &form1, [&form1, file] { form1.OpenGivenFile(file); }, Qt::QueuedConnection);
-  // A file a later start hands over brings the window to the front and is opened the same way.
+        &form1, [&form1, files] { form1.OpenGivenFiles(files); }, Qt::QueuedConnection);
+  // Files a later start hands over bring the window to the front; they are opened the same way,
+  // or added to the end of a conversion that runs.
   std::optional<platform::InstanceServer> handedFiles;
   if (instance.Acquired()) {
     handedFiles.emplace(instanceName, [&form1](const QStringList& files) {
       if (form1.isMinimized()) form1.showNormal();
       form1.raise();
       form1.activateWindow();
-      form1.OpenGivenFile(files.first());
+      form1.TakeHandedFiles(files);
     });
   }
   return application.exec();

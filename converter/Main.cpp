@@ -113,6 +113,9 @@ void Convert(const Options& options, const OutputChoice& choice) {
   transcoder.Run(reporter);
   output.Finish(options.overwrite);
   reporter.Finish(transcoder.Status());
+  if (!output.KeptAt().empty())
+    PrintNote(FileMessage(options.outputPath, "cannot be written: " + output.Refusal().message()) +
+              "; the converted file is kept at " + output.KeptAt());
   CheckInputEnd(input, transcoder);
   CheckPlayerLimits(output, transcoder.VideoBitRate());
 }

@@ -52,6 +52,19 @@ PendingFile::PendingFile(std::string finalPath) : finalPath_(std::move(finalPath
     const std::string folder = platform::FolderOf(finalPath_);
     unnamed_.Reset(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (unnamed_.IsOpen()) return;
+    // A folder that refuses files now (made read-only since the name was chosen): the file is
+    // written in the private folder for converted files and kept there by Commit.
+    const std::error_code refusal(errno, std::generic_category());
+    if (platform::IsFolderRefusal(refusal)) {
+      const std::string privateFolder = platform::ConvertedFilesFolder();
+      if (!privateFolder.empty() && !platform::MakePrivateFolder(privateFolder))
+        unnamed_.Reset(open(privateFolder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+      if (unnamed_.IsOpen()) {
+        refusal_ = refusal;
+        return;
+      }
+      errno = refusal.value();
+    }
     // Other errors (no such folder, no permission) are the folder's, not the file system's.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
       Fail({errno, std::generic_category()});
@@ -66,6 +79,14 @@ PendingFile::PendingFile(std::string finalPath) : finalPath_(std::move(finalPath
 }
 
 void PendingFile::Commit(bool overwrite) {
+  // Written in the private folder from the start: its folder had refused it already.
+  const std::error_code error = refusal_ ? refusal_ : CommitInPlace(overwrite);
+  if (!error) return;
+  if (!platform::IsFolderRefusal(error) || !KeepInPrivateFolder()) Fail(error);
+  refusal_ = error;
+}
+
+std::error_code PendingFile::CommitInPlace(bool overwrite) {
   if (unnamed_.IsOpen()) {
     // An unnamed file can only be linked to a name that is free. Without -y that is the final
     // name itself, so a file appearing meanwhile is never replaced; with -y it is a hidden
@@ -74,26 +95,52 @@ void PendingFile::Commit(bool overwrite) {
     const std::string self = "/proc/self/fd/" + std::to_string(unnamed_.Get());
     if (!overwrite) {
       if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, finalPath_.c_str(), AT_SYMLINK_FOLLOW) != 0)
-        Fail({errno, std::generic_category()});
+        return {errno, std::generic_category()};
       if (const std::error_code error = unnamed_.Close()) {
         // The data may not have reached the disk: nothing is given the final name.
         unlink(finalPath_.c_str());
         Fail(error);
       }
-      return;
+      return {};
     }
     std::string hidden = RandomNameBeside(finalPath_);
     while (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-      if (errno != EEXIST) Fail({errno, std::generic_category()});
+      if (errno != EEXIST) return {errno, std::generic_category()};
       hidden = RandomNameBeside(finalPath_);
     }
     named_ = platform::TemporaryFile(std::move(unnamed_), std::move(hidden));
   }
   // Not synced: the system writes the output back in its own time, as for any other file.
-  const std::error_code error = named_.Commit(
-      finalPath_, overwrite ? platform::OnExisting::Replace : platform::OnExisting::Refuse,
-      platform::Durability::AsWritten);
-  if (error) Fail(error);
+  return named_.Commit(finalPath_,
+                       overwrite ? platform::OnExisting::Replace : platform::OnExisting::Refuse,
+                       platform::Durability::AsWritten);
+}
+
+bool PendingFile::KeepInPrivateFolder() {
+  // A hidden named file is gone once its commit failed; only an unnamed one can still be kept.
+  if (!unnamed_.IsOpen()) return false;
+  const std::string folder = platform::ConvertedFilesFolder();
+  if (folder.empty() || platform::MakePrivateFolder(folder)) return false;
+  const std::string name = platform::NameOf(finalPath_);
+  const std::size_t dot = name.rfind('.');
+  const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+  const std::string extension = stem.size() == name.size() ? "" : name.substr(stem.size());
+  constexpr unsigned kCopiesTried = 9999;
+  for (unsigned copy = 1; copy <= kCopiesTried; ++copy) {
+    const std::string target =
+        folder + "/" + stem + (copy > 1 ? " (" + std::to_string(copy) + ")" : "") + extension;
+    std::error_code error;
+    platform::TemporaryFile kept = platform::TemporaryFile::CreateBeside(target, error);
+    if (error || lseek(unnamed_.Get(), 0, SEEK_SET) != 0) return false;
+    if (platform::CopyAll(unnamed_.Get(), kept.Fd())) return false;
+    // Refuse: a file of the user's under that name stays, and the next name is tried.
+    error = kept.Commit(target, platform::OnExisting::Refuse, platform::Durability::AsWritten);
+    if (error == std::errc::file_exists) continue;
+    if (error) return false;
+    keptAt_ = target;
+    return true;
+  }
+  return false;
 }
 
 void PendingFile::Fail(std::error_code error) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ConversionOutcome.h"
 #include "engine/ConverterContract.h"
@@ -28,6 +29,25 @@ struct ConversionNotes {
   std::string playerLimitsNote;
 };
 
+// One video of a batch and how it ended.
+struct BatchItem {
+  std::string input;
+  // Done (converted, `output` holds it), Failed (`reason` says why), or Stopped (stopped by the
+  // user, or never started because the batch was stopped before it).
+  ConversionOutcome outcome = ConversionOutcome::Stopped;
+  std::string output;
+  std::string reason;
+  ConversionNotes notes;
+};
+
+// A batch at its end.
+struct BatchSummary {
+  std::string folder;  // where the converted videos are
+  std::vector<BatchItem> items;
+  bool stopped = false;  // the user stopped it
+  int Converted() const;
+};
+
 // One conversion from the user's side: the input, the options, the worker that runs the
 // converter, the progress and time left it reports, the stop question and the converted file
 // until it is saved. No widgets: a window shows its states and signals and asks the user.
@@ -40,6 +60,12 @@ struct ConversionNotes {
 //   StopAsked    the user is being asked: answerStop(false) -> Running, (true) -> Stopping
 //   Stopping     the converter is being ended; its end follows
 //   AwaitingSave the converted file waits: saveAs() succeeding or keepConverted() -> Idle
+// Several inputs make a batch: startBatch converts them one after another with the same options
+// into one folder, each output never replacing a file there, moving from Running to Starting
+// for the next; a video that fails does not stop the others, a stop ends the current one and
+// skips the rest. A batch tells no `ended` per video, only `batchEnded` once, and is Idle
+// after. Files added while a single conversion runs turn it into a batch whose outputs go
+// beside the first's.
 // Every end is told once by `ended`; after a failure or a stop the input may be converted again
 // (Ready) while it exists. An end that arrives while the stop question is open is held until
 // the answer: No tells it as it came, Yes turns a finished conversion into a stop that keeps
@@ -63,8 +89,12 @@ class ConversionSession : public QObject {
   State state() const { return state_; }
   // Starting to Stopping: a converter is, or is about to be, at work.
   bool IsConverting() const;
-  // The input (local 8-bit path); empty when none.
+  // The input (local 8-bit path); empty when none. In a batch, the video being converted.
   const std::string& Input() const { return input_; }
+  // Every input: one for a single video, several for a batch.
+  const std::vector<std::string>& Inputs() const { return inputs_; }
+  // A batch is being converted.
+  bool InBatch() const { return batch_.has_value(); }
   // The options of the last start.
   const ConversionParams& Params() const { return params_; }
   // The conversion ended while the stop question was open; it is told once answered.
@@ -80,9 +110,17 @@ class ConversionSession : public QObject {
   // Makes `path` the input: Ready when it is an existing file, Idle for "" or anything else.
   // Refused (false) while converting or while a converted file awaits saving.
   bool setInput(const std::string& path);
+  // Makes the existing files of `paths` the inputs: one as setInput, several a batch waiting
+  // to start. Refused (false) as setInput is, and when none exists.
+  bool setInputs(const std::vector<std::string>& paths);
   // Starts converting the input with `params`; false, and Ready again, when the worker cannot
-  // start. Refused unless Ready.
+  // start. Refused unless Ready with one input.
   bool start(const ConversionParams& params);
+  // Starts converting the inputs one after another into `folder`. Refused unless Ready.
+  bool startBatch(const ConversionParams& params, const std::string& folder);
+  // While converting: adds the existing files of `paths` to the end of the batch (a single
+  // conversion becomes one). False when nothing was added.
+  bool addToBatch(const std::vector<std::string>& paths);
   // The user asks to stop; false unless Running.
   bool requestStop();
   // The answer to the stop question.
@@ -103,6 +141,8 @@ class ConversionSession : public QObject {
   // why a conversion failed.
   void ended(ConversionOutcome outcome, const std::string& path, const std::string& reason,
              const ConversionNotes& notes);
+  // A batch's end, once for the whole batch.
+  void batchEnded(const BatchSummary& summary);
 
  private:
   // What the worker reported at its end.
@@ -120,6 +160,21 @@ class ConversionSession : public QObject {
   void WorkerEnded(WorkerEnd end);
   // Tells the end and moves to the state after it.
   void Conclude(const WorkerEnd& end, bool stopWanted);
+  // Records the batch's current video's end and goes on with the next, or ends the batch.
+  void ConcludeInBatch(const WorkerEnd& end, bool stopWanted, const ConversionNotes& notes);
+  // Starts the next video of the batch that can start, else ends the batch.
+  void StartNextInBatch();
+  // The share of the whole batch done (0..100), with the current video at `percent`.
+  double BatchPercent(double percent) const;
+
+  struct Batch {
+    BatchSummary summary;
+    std::size_t current = 0;
+    std::vector<double> sizes;  // each input's size in bytes, at least 1
+    // Files added to a single conversion: the folder is that of its output, known at its end.
+    bool folderFromFirst = false;
+    bool timing = false;  // the time left is measured from the first video's start
+  };
 
   const std::string converterPath_;
   progress::ProgressTracker tracker_;
@@ -128,6 +183,8 @@ class ConversionSession : public QObject {
   std::function<Clock::time_point()> clock_ = [] { return Clock::now(); };
   State state_ = State::Idle;
   std::string input_;
+  std::vector<std::string> inputs_;
+  std::optional<Batch> batch_;
   ConversionParams params_;
   // The worker of the last start; a parked one is started again. It frees itself after a
   // failure and at EndWorkers, and is then forgotten.

@@ -57,6 +57,7 @@ constexpr std::string_view kDamageSuffix = "damaged data skipped";
 constexpr std::string_view kEndsEarlyPrefix = "Warning: the input ends at ";
 constexpr std::string_view kEndsEarlyMiddle = " of its stated ";
 constexpr std::string_view kNotePrefix = "Note: ";
+constexpr std::string_view kKeptAtMark = "; the converted file is kept at ";
 constexpr std::string_view kPlayerLimitsMark = " is larger than DVD players accept ";
 
 // "0:53", "59:59", "1:02:03": digits and colons, a digit at each end.
@@ -112,5 +113,8 @@ void ConverterOutputLines::LineEnded(const std::string& line) {
     statedLength_ = stated;
   } else if (line.starts_with(kNotePrefix) && line.find(kPlayerLimitsMark) != std::string::npos) {
     playerLimitsNote_ = line;
+  } else if (const std::size_t kept = line.rfind(kKeptAtMark);
+             line.starts_with(kNotePrefix) && kept != std::string::npos) {
+    keptOutputPath_ = line.substr(kept + kKeptAtMark.size());
   }
 }

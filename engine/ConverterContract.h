@@ -51,6 +51,9 @@ class ConverterOutputLines {
   const std::string& StatedLength() const { return statedLength_; }
   // The converter's whole line naming the output as too large for DVD players; empty when none.
   const std::string& PlayerLimitsNote() const { return playerLimitsNote_; }
+  // Where the converter kept its finished output because the output's folder refused it; empty
+  // when it did not.
+  const std::string& KeptOutputPath() const { return keptOutputPath_; }
 
  private:
   void LineEnded(const std::string& line);
@@ -61,4 +64,5 @@ class ConverterOutputLines {
   std::string convertedLength_;
   std::string statedLength_;
   std::string playerLimitsNote_;
+  std::string keptOutputPath_;
 };

@@ -1,6 +1,7 @@
 #include "engine/VideoConversion.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,29 +28,30 @@ struct ReservationError : std::runtime_error {
 // exists, or appears while the converter runs, is never the converter's to overwrite.
 class OutputReservation {
  public:
-  // Takes the first free name of the output's copies; throws ReservationError saying why none
-  // could be taken.
-  OutputReservation(const std::string& inputPath, std::uint8_t outputFormat) {
-    constexpr unsigned kCopiesTried = 9999;
-    for (unsigned copy = 1; copy <= kCopiesTried; ++copy) {
-      const std::string path = ConversionOutputPath(inputPath, outputFormat, copy);
-      // A link of that name, dangling or not, counts as taken too.
-      std::error_code error;
-      const platform::UniqueFd placeholder = platform::CreateNewFile(path, 0666, error);
-      if (error == std::errc::file_exists) continue;
-      if (error) throw ReservationError("cannot create " + path + ": " + error.message());
-      // Just made by us, and nobody else knows the name yet.
-      platform::ScopeGuard removePlaceholder([&path] { unlink(path.c_str()); });
-      struct stat status {};
-      if (fstat(placeholder.Get(), &status) != 0)
-        throw ReservationError("cannot create " + path + ": " + std::strerror(errno));
-      removePlaceholder.Dismiss();
-      path_ = path;
-      device_ = status.st_dev;
-      inode_ = status.st_ino;
+  // Takes the first free name of the output's copies in `folder`, or beside the input when
+  // `folder` is empty. A folder beside the input that cannot take the output (no permission,
+  // read-only medium, too little room for a file the input's size) gives way to the user's
+  // private folder for converted files, so that nothing is written next to an input the user
+  // cannot write. Throws ReservationError saying why no name could be taken.
+  OutputReservation(const std::string& inputPath, std::uint8_t outputFormat,
+                    const std::string& folder) {
+    if (!folder.empty()) {
+      if (const std::error_code error = TryIn(folder, inputPath, outputFormat)) Fail(error);
       return;
     }
-    throw ReservationError("no free name for the converted file beside " + inputPath);
+    const std::string inputFolder = platform::FolderOf(inputPath);
+    std::error_code error;
+    if (HasRoomFor(inputFolder, inputPath)) {
+      error = TryIn(inputFolder, inputPath, outputFormat);
+      if (!error) return;
+      if (!platform::IsFolderRefusal(error)) Fail(error);
+    }
+    const std::string privateFolder = platform::ConvertedFilesFolder();
+    if (privateFolder.empty()) throw ReservationError("no folder can take the converted file");
+    tried_ = privateFolder;
+    error = platform::MakePrivateFolder(privateFolder);
+    if (!error) error = TryIn(privateFolder, inputPath, outputFormat);
+    if (error) Fail(error);
   }
   OutputReservation(const OutputReservation&) = delete;
   OutputReservation& operator=(const OutputReservation&) = delete;
@@ -62,6 +64,52 @@ class OutputReservation {
   void Keep() { kept_ = true; }
 
  private:
+  // Takes the first free copy's name in `folder`; the error of the first name that could not
+  // be taken for another reason than being taken already.
+  std::error_code TryIn(const std::string& folder, const std::string& inputPath,
+                        std::uint8_t outputFormat) {
+    constexpr unsigned kCopiesTried = 9999;
+    const std::string named = folder + "/" + platform::NameOf(inputPath);
+    for (unsigned copy = 1; copy <= kCopiesTried; ++copy) {
+      // Beside the input this is the input's own path, so that an output that would take the
+      // input's name is told apart.
+      const std::string path = ConversionOutputPath(
+          folder == platform::FolderOf(inputPath) ? inputPath : named, outputFormat, copy);
+      // A link of that name, dangling or not, counts as taken too.
+      std::error_code error;
+      tried_ = path;
+      const platform::UniqueFd placeholder = platform::CreateNewFile(path, 0666, error);
+      if (error == std::errc::file_exists) continue;
+      if (error) return error;
+      // Just made by us, and nobody else knows the name yet.
+      platform::ScopeGuard removePlaceholder([&path] { unlink(path.c_str()); });
+      struct stat status {};
+      if (fstat(placeholder.Get(), &status) != 0) return {errno, std::generic_category()};
+      removePlaceholder.Dismiss();
+      path_ = path;
+      device_ = status.st_dev;
+      inode_ = status.st_ino;
+      return {};
+    }
+    tried_.clear();
+    return std::make_error_code(std::errc::file_exists);
+  }
+
+  [[noreturn]] void Fail(const std::error_code& error) const {
+    if (tried_.empty()) throw ReservationError("no free name for the converted file");
+    throw ReservationError("cannot create " + tried_ + ": " + error.message());
+  }
+
+  // Whether the folder's file system has room for a file the input's size; an AVI of a web
+  // video is rarely larger. True when either cannot be measured.
+  static bool HasRoomFor(const std::string& folder, const std::string& inputPath) {
+    struct statvfs space {};
+    struct stat input {};
+    if (statvfs(folder.c_str(), &space) != 0 || stat(inputPath.c_str(), &input) != 0) return true;
+    return static_cast<unsigned long long>(space.f_bavail) * space.f_frsize >=
+           static_cast<unsigned long long>(input.st_size);
+  }
+
   // Removes the placeholder when it is still the empty file made here; anything else under
   // the name (a converter's output, a file put there since) stays.
   void RemoveIfUntouched() {
@@ -74,6 +122,7 @@ class OutputReservation {
   }
 
   std::string path_;
+  std::string tried_;  // the last name (or folder) that could not be made
   dev_t device_ = 0;
   ino_t inode_ = 0;
   bool kept_ = false;
@@ -155,7 +204,7 @@ bool TVideoConversion::RunCycle() {
   ConsoleExit exit;
   std::string cannotBegin;
   try {
-    output.emplace(inputPath_, params_.outputFormat);
+    output.emplace(inputPath_, params_.outputFormat, outputFolder);
   } catch (const ReservationError& error) {
     cannotBegin = error.what();
   }
@@ -202,10 +251,25 @@ bool TVideoConversion::RunCycle() {
   if (Terminated()) return false;
 
   result_.stopped = StopRequested();
-  result_.succeeded = exit.Succeeded() && platform::IsPlainFileWithData(output->Path());
+  // A converter whose folder refused the finished file (made read-only meanwhile) kept it in
+  // the user's private folder for converted files; only a file there is taken from its word.
+  std::string produced = output->Path();
+  const std::string& kept = outputLines_.KeptOutputPath();
+  const std::string privateFolder = platform::ConvertedFilesFolder();
+  if (!kept.empty() && !privateFolder.empty() && kept.starts_with(privateFolder + "/") &&
+      kept.find("/..") == std::string::npos) {
+    produced = kept;
+    std::lock_guard lock(outputPathMutex_);
+    outputPath_ = kept;
+  }
+  result_.succeeded = exit.Succeeded() && platform::IsPlainFileWithData(produced);
   result_.damagedPartsSkipped = outputLines_.SkippedDamagedData();
   if (result_.succeeded) {
-    output->Keep();
+    // The empty placeholder goes where the folder still allows it.
+    if (produced == output->Path())
+      output->Keep();
+    else
+      output.reset();
     // The outcome of the deletion is not examined: either way the cycle is over. A stopped
     // conversion was not wanted, so its source stays whatever came of it.
     if (deleteSource && !result_.stopped) unlink(inputPath_.c_str());

@@ -70,6 +70,10 @@ class TVideoConversion : public platform::WorkerThread {
   std::function<void(TVideoConversion&, const std::string& message)> OnFailure;
   // After a cycle that succeeded: delete the input.
   bool deleteSource = false;
+  // The folder the converted file is made in; empty: beside the input, or in the user's
+  // private folder for converted files (platform::ConvertedFilesFolder) when the input's
+  // folder cannot take it. Set it before Start.
+  std::string outputFolder;
 
   // Main thread. Throws std::runtime_error with "Missing some files. Please reinstall the
   // application.", "An another video is being converted" (this worker or another one is busy)

@@ -99,6 +99,38 @@ std::string HomeFolder() {
   return found->pw_dir != nullptr ? found->pw_dir : "";
 }
 
+std::string ConvertedFilesFolder() {
+  std::string cache;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
+    cache = xdg;
+  } else {
+    const std::string home = HomeFolder();
+    if (home.empty()) return home;
+    cache = home + "/.cache";
+  }
+  return cache + "/quillmotion/converted";
+}
+
+std::error_code MakePrivateFolder(const std::string& path) {
+  if (const std::error_code error = MakeFolders(FolderOf(path), 0700)) return error;
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return LastError();
+  // Checked through the descriptor, so that what is checked is what is used.
+  UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.IsOpen())
+    return errno == ELOOP ? std::make_error_code(std::errc::operation_not_permitted) : LastError();
+  struct stat status {};
+  if (::fstat(folder.Get(), &status) != 0) return LastError();
+  if (status.st_uid != ::geteuid()) return std::make_error_code(std::errc::operation_not_permitted);
+  if ((status.st_mode & 077) != 0 && ::fchmod(folder.Get(), 0700) != 0) return LastError();
+  return {};
+}
+
+bool IsFolderRefusal(const std::error_code& error) {
+  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+         error == std::errc::read_only_file_system || error == std::errc::no_space_on_device ||
+         error.value() == EDQUOT;
+}
+
 std::error_code MakeFolders(const std::string& path, mode_t mode) {
   std::filesystem::path partial;
   for (const auto& component : std::filesystem::path(path)) {

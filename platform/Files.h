@@ -34,6 +34,18 @@ std::string HiddenNameBeside(std::string_view path, std::string_view suffix);
 // knows one.
 std::string HomeFolder();
 
+// The folder where the program keeps converted files whose input's folder cannot take them:
+// "quillmotion/converted" in $XDG_CACHE_HOME (only an absolute one counts), else in
+// ~/.cache; "" when no home folder is known.
+std::string ConvertedFilesFolder();
+// Creates `path` (and missing folders above it, 0700) as a folder only the user may enter, or
+// checks the one there through its descriptor: a link or a folder owned by someone else is
+// refused (EPERM); a folder of ours that others may enter is tightened to 0700.
+std::error_code MakePrivateFolder(const std::string& path);
+// Whether a folder's failure to take a new file is the folder's own (no permission, read-only
+// medium, full) rather than something about the name.
+bool IsFolderRefusal(const std::error_code& error);
+
 // Creates the missing folders of `path` with `mode`. Folders already there are left as they are;
 // something else than a folder in the way is ENOTDIR.
 std::error_code MakeFolders(const std::string& path, mode_t mode = 0700);

@@ -1,4 +1,4 @@
-// How the command line is read before any window: the video, --help and --version, Qt's own
+// How the command line is read before any window: the videos, --help and --version, Qt's own
 // options left to Qt, and the options nobody knows.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(CommandLine, ReadsTheVideoTheRequestsAndQtsOptions) {
   const Case cases[] = {
       {"nothing", {}, Action::OpenWindow, "", ""},
       {"a video", {"/videos/clip.flv"}, Action::OpenWindow, "/videos/clip.flv", ""},
-      {"later names are ignored", {"a.flv", "b.flv"}, Action::OpenWindow, "a.flv", ""},
+      {"the first of several names", {"a.flv", "b.flv"}, Action::OpenWindow, "a.flv", ""},
       {"\"-\" is a name", {"-"}, Action::OpenWindow, "-", ""},
       {"--help", {"--help"}, Action::ShowHelp, "", ""},
       {"-h", {"-h"}, Action::ShowHelp, "", ""},
@@ -55,6 +55,26 @@ TEST(CommandLine, ReadsTheVideoTheRequestsAndQtsOptions) {
     EXPECT_EQ(command.file, c.file);
     EXPECT_EQ(command.platformNames, c.platformNames);
     EXPECT_EQ(InputFileArgument(QStringList{"quillmotion"} + c.arguments), c.file);
+  }
+}
+
+TEST(CommandLine, TakesEveryVideoNamedInOrder) {
+  struct Case {
+    QStringList arguments;
+    QStringList files;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"a.flv", "b.mp4", "c.flv"}, {"a.flv", "b.mp4", "c.flv"}},
+      // Qt's options and their values between the names are not names.
+      {{"a.flv", "-platform", "offscreen", "b.mp4", "-reverse", "c.flv"},
+       {"a.flv", "b.mp4", "c.flv"}},
+      {{"a.flv", "--", "-b.flv", "--help"}, {"a.flv", "-b.flv", "--help"}},
+  };
+  for (const Case& c : cases) {
+    const CommandLine command = ParseCommandLine(QStringList{"quillmotion"} + c.arguments);
+    EXPECT_EQ(command.action, Action::OpenWindow) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(command.files, c.files) << c.arguments.join(' ').toStdString();
   }
 }
 

@@ -94,7 +94,7 @@ class OpenFileTest : public QObject {
 
   void givenFileBecomesTheInputReadyToConvert();
   void unusableFileIsToldAndChangesNothing();
-  void dropOfOneFileOpensIt();
+  void dropOfFilesOpensThem();
   void dropIsRefusedWhileConverting();
   void webFormatsOfTheOpenFilterConvert();
 
@@ -230,7 +230,7 @@ void OpenFileTest::unusableFileIsToldAndChangesNothing() {
   }
 }
 
-void OpenFileTest::dropOfOneFileOpensIt() {
+void OpenFileTest::dropOfFilesOpensThem() {
   ShowForm();
   const QString first = work_->filePath(QStringLiteral("first.flv"));
   const QString second = work_->filePath(QStringLiteral("second.flv"));
@@ -242,14 +242,16 @@ void OpenFileTest::dropOfOneFileOpensIt() {
   QVERIFY(ConvertEnabled());
   QCOMPARE(Status(), QStringLiteral(" Ready"));
 
-  // Nothing the window cannot take as one input is accepted, and the input stays.
+  // Nothing the window cannot take as input is accepted, and the input stays.
   struct Case {
     const char* what;
     QList<QUrl> urls;
     Qt::DropActions offered;
   };
   const Case refused[] = {
-      {"two files", {QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)}, Qt::CopyAction},
+      {"a file and a web address",
+       {QUrl::fromLocalFile(second), QUrl(QStringLiteral("https://www.quillmotion.example/a.flv"))},
+       Qt::CopyAction},
       {"a web address",
        {QUrl(QStringLiteral("https://www.quillmotion.example/clip.flv"))},
        Qt::CopyAction},
@@ -272,6 +274,12 @@ void OpenFileTest::dropOfOneFileOpensIt() {
       DropOnForm({QUrl::fromLocalFile(second)}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier),
       Qt::CopyAction);
   QTRY_COMPARE(CurrentInput(), second);
+
+  // Several files are taken together, as the inputs of a batch.
+  QCOMPARE(DropOnForm({QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)}), Qt::CopyAction);
+  QTRY_COMPARE(form_->Session().Inputs().size(), 2u);
+  QCOMPARE(Status(), QStringLiteral(" 2 videos: second.flv, first.flv"));
+  QVERIFY(ConvertEnabled());
 
   // A dropped file that is gone is told.
   QVERIFY(QFile::remove(first));
