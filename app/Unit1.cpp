@@ -34,6 +34,7 @@
 #include "engine/VideoConversion.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "platform/ScopeGuard.h"
 #include "text/PatternMatcher.h"
 #include "ui_Unit1.h"
 #include "update/Unit8.h"

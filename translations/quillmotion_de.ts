@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>eine Datei mit diesem Namen gibt es schon</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 von %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Verbindungsfehler! Bitte prüfen Sie Ihre Internetverbindung oder die Firewall-Einstellungen.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 Videos: %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — nicht lesbar (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Diese Videos können nicht geöffnet werden:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Umgewandelte Videos speichern in</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%1 von %2 Videos umgewandelt in %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: nur %2 von %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Nicht umgewandelt: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>Die Eingabe endet zu früh: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>ya existe un archivo con ese nombre</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 de %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> ¡Error de conexión! Compruebe su conexión a Internet o la configuración del cortafuegos.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 vídeos: %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Estos vídeos no se pueden abrir:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Guardar los vídeos convertidos en</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%1 de %2 vídeos convertidos en %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: solo %2 de %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Sin convertir: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>La entrada termina antes: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>un fichier de ce nom existe déjà</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 sur %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Erreur de connexion ! Vérifiez votre connexion Internet ou les réglages du pare-feu.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 vidéos : %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — illisible (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Ces vidéos ne peuvent pas être ouvertes :<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Enregistrer les vidéos converties dans</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%1 vidéos sur %2 converties dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1 : seulement %2 sur %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Non converties : </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>La source s&apos;arrête tôt : </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 </TS>

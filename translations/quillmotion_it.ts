@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>esiste già un file con questo nome</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 di %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Errore di connessione! Controllate la connessione a Internet o le impostazioni del firewall.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 video: %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — non è un file</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — illeggibile (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Questi video non si possono aprire:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Salva i video convertiti in</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%1 video su %2 convertiti in %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: solo %2 di %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e altri %1</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Non convertiti: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>L&apos;ingresso finisce prima: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>同じ名前のファイルが既にあります</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 / %2 本目：%3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> 接続エラー！インターネット接続またはファイアウォールの設定を確認してください。</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> 動画 %1 本：%2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — ファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — 読み込めません（%2）</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>これらの動画を開けません:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>変換した動画の保存先</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%2 本中 %1 本の動画を %3 に変換しました。</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1：%3 のうち %2 のみ</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ほか %1 本</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>変換されなかった動画：</translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>入力が途中で終わっています：</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>er bestaat al een bestand met die naam</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 van %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Verbindingsfout! Controleer uw internetverbinding of de firewallinstellingen.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 video’s: %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — geen bestand</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — onleesbaar (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Deze video’s kunnen niet worden geopend:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Geconverteerde video’s opslaan in</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%1 van %2 video’s geconverteerd naar %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: slechts %2 van %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… en nog %1</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Niet geconverteerd: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>De invoer houdt vroeg op: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>plik o tej nazwie już istnieje</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 z %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Błąd połączenia! Sprawdź połączenie z internetem lub ustawienia zapory.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> Filmy (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — to nie jest plik</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — nie można odczytać (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Tych filmów nie można otworzyć:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Zapisz przekonwertowane filmy w</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>Przekonwertowano %1 z %2 filmów do %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: tylko %2 z %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… i %1 więcej</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Nie przekonwertowano: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>Plik wejściowy kończy się wcześniej: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>já existe um arquivo com esse nome</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 de %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Erro de conexão! Verifique sua conexão com a internet ou as configurações do firewall.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 vídeos: %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — não é um arquivo</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — não pode ser lido (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Estes vídeos não podem ser abertos:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Salvar os vídeos convertidos em</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%1 de %2 vídeos convertidos em %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: só %2 de %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e mais %1</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Não convertidos: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>A entrada termina antes: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>файл с таким именем уже существует</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 из %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Ошибка соединения! Проверьте подключение к интернету или настройки брандмауэра.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> Видео (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — это не файл</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — не читается (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Эти видео нельзя открыть:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Сохранить преобразованные видео в</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>Преобразовано видео: %1 из %2, в %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: только %2 из %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Не преобразованы: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>Исходный файл обрывается: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>bu adda bir dosya zaten var</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 / %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Bağlantı hatası! Lütfen internet bağlantınızı veya güvenlik duvarı ayarlarını denetleyin.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 video: %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — bir dosya değil</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — okunamıyor (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Bu videolar açılamıyor:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Dönüştürülen videoları kaydet:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>%2 videodan %1 tanesi %3 klasörüne dönüştürüldü.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: yalnızca %2 / %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Dönüştürülmedi: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>Giriş erken bitiyor: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>файл із такою назвою вже існує</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> %1 з %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> Помилка з&apos;єднання! Перевірте підключення до інтернету або налаштування брандмауера.</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> Відео (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — це не файл</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — не читається (%2)</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>Ці відео не можна відкрити:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>Зберегти перетворені відео в</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>Перетворено відео: %1 з %2, у %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1: лише %2 з %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… і ще %1</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>Не перетворено: </translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>Вхідний файл обривається: </translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>Попередження</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>a file of that name already exists</source>
         <translation>已存在同名文件</translation>
     </message>
+    <message>
+        <source> %1 of %2: %3</source>
+        <translation> 第 %1 / %2 个：%3</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -262,6 +266,50 @@
         <source> Connection Error !!! Please check your internet connection or firewall settings.</source>
         <translation> 连接错误！请检查您的网络连接或防火墙设置。</translation>
     </message>
+    <message>
+        <source> %1 videos: %2</source>
+        <translation> %1 个视频：%2</translation>
+    </message>
+    <message>
+        <source>%1 — it is not a file</source>
+        <translation>%1 — 不是文件</translation>
+    </message>
+    <message>
+        <source>%1 — it cannot be read (%2)</source>
+        <translation>%1 — 无法读取（%2）</translation>
+    </message>
+    <message>
+        <source>These videos cannot be opened:<byte value="xd"/>%1</source>
+        <translation>无法打开这些视频：<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Save the converted videos in</source>
+        <translation>将转换后的视频保存到</translation>
+    </message>
+    <message>
+        <source>%1 of %2 videos converted into %3.</source>
+        <translation>已将 %2 个视频中的 %1 个转换到 %3。</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of %3</source>
+        <translation>%1：仅 %2 / %3</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… 另有 %1 个</translation>
+    </message>
+    <message>
+        <source>Not converted: </source>
+        <translation>未转换：</translation>
+    </message>
+    <message>
+        <source>The input ends early: </source>
+        <translation>输入提前结束：</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -338,6 +386,10 @@
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
     </message>
 </context>
 </TS>
