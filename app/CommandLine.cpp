@@ -84,13 +84,15 @@ QString UsageText() {
       {"--", Texts::tr("end the options, so that FILE may begin with '-'")},
   };
   QString text =
-      Texts::tr("Usage: %1 [OPTION] [--] [FILE]").arg(QStringLiteral("quillmotion")) + u'\n';
+      Texts::tr("Usage: %1 [OPTION] [--] [FILE]...").arg(QStringLiteral("quillmotion")) + u'\n';
   text += Texts::tr(
               "Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, "
               "in a window.") +
           u'\n';
-  text +=
-      Texts::tr("FILE is the video to convert, as if chosen with Open.") + QStringLiteral("\n\n");
+  text += Texts::tr(
+              "Each FILE is a video to convert, as if chosen with Open; several are converted one "
+              "after another.") +
+          QStringLiteral("\n\n");
   text += Texts::tr("Options:") + u'\n';
   for (const OptionLine& line : options)
     text += QStringLiteral("  %1  %2\n").arg(QLatin1StringView(line.option), -9).arg(line.meaning);

@@ -16,16 +16,8 @@
         <translation>die Optionen beenden, damit DATEI mit „-“ beginnen darf</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Aufruf: %1 [OPTION] [--] [DATEI]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Wandelt ein heruntergeladenes Webvideo (FLV, MP4, WebM, AVI und mehr) in einem Fenster in eine AVI-Datei um.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>DATEI ist das umzuwandelnde Video, wie mit „Öffnen“ gewählt.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion braucht eine grafische Sitzung (kein Display gefunden).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Aufruf: %1 [OPTION] [--] [DATEI]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Jede DATEI ist ein umzuwandelndes Video, wie mit „Öffnen“ gewählt; mehrere werden nacheinander umgewandelt.</translation>
     </message>
 </context>
 <context>

@@ -16,16 +16,8 @@
         <translation>terminar las opciones, para que ARCHIVO pueda empezar por «-»</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Uso: %1 [OPCIÓN] [--] [ARCHIVO]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Convierte un vídeo web descargado (FLV, MP4, WebM, AVI y otros) en un archivo AVI, en una ventana.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>ARCHIVO es el vídeo que se convertirá, como si se eligiera con «Abrir».</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion necesita una sesión gráfica (no se encontró ninguna pantalla).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Uso: %1 [OPCIÓN] [--] [ARCHIVO]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Cada ARCHIVO es un vídeo que se convertirá, como si se eligiera con «Abrir»; varios se convierten uno tras otro.</translation>
     </message>
 </context>
 <context>

@@ -16,16 +16,8 @@
         <translation>terminer les options, pour que FICHIER puisse commencer par « - »</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Utilisation : %1 [OPTION] [--] [FICHIER]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Convertit une vidéo web téléchargée (FLV, MP4, WebM, AVI et autres) en fichier AVI, dans une fenêtre.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>FICHIER est la vidéo à convertir, comme si elle était choisie avec « Ouvrir ».</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion a besoin d&apos;une session graphique (aucun affichage trouvé).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Utilisation : %1 [OPTION] [--] [FICHIER]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Chaque FICHIER est une vidéo à convertir, comme si elle était choisie avec « Ouvrir » ; plusieurs sont converties l’une après l’autre.</translation>
     </message>
 </context>
 <context>

@@ -16,16 +16,8 @@
         <translation>termina le opzioni, così FILE può iniziare con &quot;-&quot;</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Uso: %1 [OPZIONE] [--] [FILE]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Converte un video web scaricato (FLV, MP4, WebM, AVI e altri) in un file AVI, in una finestra.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>FILE è il video da convertire, come se fosse scelto con &quot;Apri&quot;.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion richiede una sessione grafica (nessun display trovato).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Uso: %1 [OPZIONE] [--] [FILE]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Ogni FILE è un video da convertire, come se fosse scelto con &quot;Apri&quot;; più file sono convertiti uno dopo l&apos;altro.</translation>
     </message>
 </context>
 <context>

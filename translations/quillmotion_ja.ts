@@ -16,16 +16,8 @@
         <translation>オプションを終える（ファイル名を「-」で始められる）</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>使い方: %1 [オプション] [--] [ファイル]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>ダウンロードした Web 動画（FLV、MP4、WebM、AVI など）をウィンドウで AVI ファイルに変換します。</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>ファイルは変換する動画で、「開く」で選んだのと同じように扱われます。</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion にはグラフィカルセッションが必要です（ディスプレイが見つかりません）。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>使い方: %1 [オプション] [--] [ファイル]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>各ファイルは変換する動画で、「開く」で選んだのと同じように扱われます。複数の場合は順番に変換されます。</translation>
     </message>
 </context>
 <context>

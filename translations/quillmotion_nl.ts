@@ -16,16 +16,8 @@
         <translation>de opties beëindigen, zodat BESTAND met &quot;-&quot; mag beginnen</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Gebruik: %1 [OPTIE] [--] [BESTAND]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Zet een gedownloade webvideo (FLV, MP4, WebM, AVI en meer) in een venster om naar een AVI-bestand.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>BESTAND is de video die wordt omgezet, alsof die met &quot;Openen&quot; is gekozen.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion heeft een grafische sessie nodig (geen beeldscherm gevonden).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Gebruik: %1 [OPTIE] [--] [BESTAND]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Elk BESTAND is een video die wordt omgezet, alsof die met &quot;Openen&quot; is gekozen; meerdere worden na elkaar omgezet.</translation>
     </message>
 </context>
 <context>

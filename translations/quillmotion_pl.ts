@@ -16,16 +16,8 @@
         <translation>zakończ opcje, aby PLIK mógł zaczynać się od „-”</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Użycie: %1 [OPCJA] [--] [PLIK]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Konwertuje pobrane wideo z sieci (FLV, MP4, WebM, AVI i inne) do pliku AVI, w oknie.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>PLIK to wideo do konwersji, jak wybrane przyciskiem „Otwórz”.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion wymaga sesji graficznej (nie znaleziono ekranu).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Użycie: %1 [OPCJA] [--] [PLIK]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Każdy PLIK to wideo do konwersji, jak wybrane przyciskiem „Otwórz”; kilka plików jest konwertowanych po kolei.</translation>
     </message>
 </context>
 <context>

@@ -16,16 +16,8 @@
         <translation>encerrar as opções, para que ARQUIVO possa começar com &quot;-&quot;</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Uso: %1 [OPÇÃO] [--] [ARQUIVO]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Converte um vídeo da web baixado (FLV, MP4, WebM, AVI e outros) em um arquivo AVI, em uma janela.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>ARQUIVO é o vídeo a converter, como se escolhido em &quot;Abrir&quot;.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>O Quillmotion precisa de uma sessão gráfica (nenhuma tela encontrada).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Uso: %1 [OPÇÃO] [--] [ARQUIVO]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Cada ARQUIVO é um vídeo a converter, como se escolhido em &quot;Abrir&quot;; vários são convertidos um após o outro.</translation>
     </message>
 </context>
 <context>

@@ -16,16 +16,8 @@
         <translation>завершить параметры, чтобы ФАЙЛ мог начинаться с «-»</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Использование: %1 [ПАРАМЕТР] [--] [ФАЙЛ]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Преобразует скачанное веб-видео (FLV, MP4, WebM, AVI и другие) в файл AVI, в окне.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>ФАЙЛ — видео для преобразования, как если бы оно было выбрано кнопкой «Открыть».</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Для работы Quillmotion нужен графический сеанс (дисплей не найден).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Использование: %1 [ПАРАМЕТР] [--] [ФАЙЛ]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Каждый ФАЙЛ — видео для преобразования, как если бы оно было выбрано кнопкой «Открыть»; несколько файлов преобразуются по очереди.</translation>
     </message>
 </context>
 <context>

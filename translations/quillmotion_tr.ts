@@ -16,16 +16,8 @@
         <translation>seçenekleri bitir, böylece DOSYA &quot;-&quot; ile başlayabilir</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Kullanım: %1 [SEÇENEK] [--] [DOSYA]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>İndirilmiş bir web videosunu (FLV, MP4, WebM, AVI ve diğerleri) bir pencerede AVI dosyasına dönüştürür.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>DOSYA, &quot;Aç&quot; ile seçilmiş gibi dönüştürülecek videodur.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion grafik bir oturum gerektirir (ekran bulunamadı).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Kullanım: %1 [SEÇENEK] [--] [DOSYA]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Her DOSYA, &quot;Aç&quot; ile seçilmiş gibi dönüştürülecek bir videodur; birden çok dosya sırayla dönüştürülür.</translation>
     </message>
 </context>
 <context>

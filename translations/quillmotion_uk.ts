@@ -16,16 +16,8 @@
         <translation>завершити параметри, щоб ФАЙЛ міг починатися з «-»</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>Використання: %1 [ПАРАМЕТР] [--] [ФАЙЛ]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>Перетворює завантажене веб-відео (FLV, MP4, WebM, AVI та інші) на файл AVI, у вікні.</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>ФАЙЛ — відео для перетворення, ніби його вибрано кнопкою «Відкрити».</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion потребує графічного сеансу (дисплей не знайдено).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>Використання: %1 [ПАРАМЕТР] [--] [ФАЙЛ]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>Кожен ФАЙЛ — відео для перетворення, ніби його вибрано кнопкою «Відкрити»; кілька файлів перетворюються по черзі.</translation>
     </message>
 </context>
 <context>

@@ -16,16 +16,8 @@
         <translation>结束选项，使文件名可以以“-”开头</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION] [--] [FILE]</source>
-        <translation>用法：%1 [选项] [--] [文件]</translation>
-    </message>
-    <message>
         <source>Converts a downloaded web video (FLV, MP4, WebM, AVI and more) into an AVI file, in a window.</source>
         <translation>在窗口中将下载的网络视频（FLV、MP4、WebM、AVI 等）转换为 AVI 文件。</translation>
-    </message>
-    <message>
-        <source>FILE is the video to convert, as if chosen with Open.</source>
-        <translation>文件为要转换的视频，与用“打开”选择的效果相同。</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -38,6 +30,14 @@
     <message>
         <source>Quillmotion needs a graphical session (no display found).</source>
         <translation>Quillmotion 需要图形会话（未找到显示器）。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION] [--] [FILE]...</source>
+        <translation>用法：%1 [选项] [--] [文件]...</translation>
+    </message>
+    <message>
+        <source>Each FILE is a video to convert, as if chosen with Open; several are converted one after another.</source>
+        <translation>每个文件为要转换的视频，与用“打开”选择的效果相同；多个文件依次转换。</translation>
     </message>
 </context>
 <context>

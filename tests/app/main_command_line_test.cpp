@@ -63,7 +63,7 @@ TEST_F(ProgramOnATerminal, HelpAndVersionAnswerWithoutADisplay) {
     QString outStart;
   };
   const Case cases[] = {
-      {"help", {"--help"}, {}, "Usage: quillmotion [OPTION] [--] [FILE]\nConverts a downloaded"},
+      {"help", {"--help"}, {}, "Usage: quillmotion [OPTION] [--] [FILE]...\nConverts a downloaded"},
       {"help in German (LANG)", {"--help"}, {{"LANG", "de_DE.UTF-8"}}, "Aufruf: quillmotion"},
       {"help in Japanese (LANGUAGE)", {"-h"}, {{"LANGUAGE", "ja"}}, "使い方: quillmotion"},
       {"help in Brazilian Portuguese",
