@@ -24,6 +24,7 @@
 #include "app/CompletionSound.h"
 #include "app/DesktopNotifier.h"
 #include "app/EdgeSnap.h"
+#include "app/SaveConverted.h"
 #include "app/Skin.h"
 #include "app/StatusFit.h"
 #include "app/StatusText.h"
@@ -55,17 +56,6 @@ constexpr int kStatusWidthAlone = 354;
 
 // The caption, which the task bar shows too.
 QString Title() { return QString::fromUtf8(config::kTitle.data(), config::kTitle.size()); }
-
-QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text); }
-std::string ToLocal(const QString& text) { return QFile::encodeName(text).toStdString(); }
-
-// A dialog opens next time where the user last chose a file, if that folder is there.
-void RememberFolderOf(const QString& chosen, QString& folder) {
-  if (chosen.isEmpty()) return;
-  const QFileInfo info(chosen);
-  const QString chosenFolder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-  if (QFileInfo(chosenFolder).isDir()) folder = chosenFolder;
-}
 
 // The option code a settings box shows for its field: its item index when that names an
 // option, else 0.
@@ -668,37 +658,9 @@ void TForm1::SaveConvertedFile(const std::string& converted, const ConversionNot
         this, [this, files = std::exchange(handedWhileSaving_, {})] { TakeHandedFiles(files); },
         Qt::QueuedConnection);
   });
-  FileDialogRequest request;
-  request.title = tr("Save file");
-  request.filter = tr("AVI files|*.avi");
-  request.proposedName = FromLocal(std::filesystem::path(converted).filename().string());
-  request.defaultSuffix = QStringLiteral("avi");
-  // Until the file is saved or the user gives up: a name that cannot be used says why and
-  // the dialog comes again.
-  // A file kept in the private folder because the input's folder could not take it is best
-  // saved somewhere the user knows; the home folder is proposed.
-  const std::string privateFolder = platform::ConvertedFilesFolder();
-  const bool keptPrivately =
-      !privateFolder.empty() && platform::FolderOf(converted) == privateFolder;
-  bool firstAsk = true;
-  for (;;) {
-    request.folder = keptPrivately && firstAsk ? FromLocal(platform::HomeFolder()) : saveFolder_;
-    firstAsk = false;
-    const std::optional<QString> chosen = CurrentUserDialogs().SaveFile(this, request);
-    if (chosen) repaint();
-    if (!chosen || chosen->isEmpty()) {
-      session_->keepConverted();
-      SetStatusText(tr(" Not saved: the converted file stays at ") + FromLocal(converted), false);
-      return;
-    }
-    RememberFolderOf(*chosen, saveFolder_);
-    const QString reason = session_->saveAs(ToLocal(*chosen));
-    if (reason.isEmpty()) break;
-    ShowMessageBox(tr("The file could not be saved as %1: %2.\rPlease choose another name or "
-                      "folder.")
-                       .arg(*chosen, reason),
-                   MessageKind::Error, MessageButtons::Ok);
-    request.proposedName = QFileInfo(*chosen).fileName();
+  if (!SaveConvertedAs(*this, *session_, converted, saveFolder_)) {
+    SetStatusText(tr(" Not saved: the converted file stays at ") + FromLocal(converted), false);
+    return;
   }
   SetStatusText(notes.statedLength.empty()
                     ? tr(" File saved")
