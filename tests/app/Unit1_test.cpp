@@ -222,6 +222,34 @@ std::function<TForm1::Clock::time_point()> FastClock(int factor) {
   return [origin, factor] { return origin + (TForm1::Clock::now() - origin) * factor; };
 }
 
+// A script token's text for the scripted converter: every byte outside [A-Za-z0-9.=_-] as %XX.
+QString ScriptText(const QString& text) {
+  QString token;
+  for (const char byte : text.toLatin1()) {
+    if (QChar::fromLatin1(byte).isLetterOrNumber() || QByteArray(".=_-").contains(byte))
+      token += QLatin1Char(byte);
+    else
+      token += QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+  }
+  return token;
+}
+
+// A converter script that prints the duration line, then one status line every 100 ms, each a
+// second of the input further, for `seconds` lines: a conversion at a steady pace whatever the
+// machine's load.
+QString SteadyConversionScript(const QString& duration, int seconds) {
+  QString text =
+      "text:" + ScriptText("  Duration: " + duration + ", start: 0.000000, bitrate: 305 kb/s\r\n");
+  for (int second = 1; second <= seconds; ++second)
+    text += " pause:100 text:" +
+            ScriptText(QStringLiteral("frame=%1 fps= 25 q=3.0 size=%2kB time=%3.00 "
+                                      "bitrate= 98.3kbits/s\r")
+                           .arg(second * 25)
+                           .arg(second * 12)
+                           .arg(second));
+  return text + " output:2048";
+}
+
 // The seconds of a status line's "— m:ss left" or "— h:mm:ss left"; nothing without one.
 std::optional<int> SecondsLeftIn(const QString& status) {
   const QRegularExpressionMatch match =
@@ -1243,10 +1271,17 @@ void MainWindowTest::finishWhileTheStopQuestionIsOpen() {
 }
 
 void MainWindowTest::timeLeftFollowsTheConversion() {
-  QVERIFY(OpenGeneratedClip(QStringLiteral("long.flv"), 300, QStringLiteral("320x240")));
+  // A steady converter, so that what is tested is the window's countdown, not the machine's load.
+  MakeScriptedAppDir(SteadyConversionScript(QStringLiteral("00:01:40.00"), 90));
+  clip_ = work_->filePath(QStringLiteral("clip.flv"));
+  QVERIFY(WriteBytes(clip_, "not looked at"));
+  CreateForm();
   form_->SetClock(FastClock(4));
-  SelectLargeFrames();
-  QVERIFY(ConversionUnderWay());
+  form_->show();
+  OpenFile(clip_);
+  QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([this] { return Status().startsWith(QStringLiteral("Frame: ")); },
+                          kConversionTimeoutMs));
   // Every distinct time left the panel shows, until a few have been seen or the end.
   QList<int> shown;
   QStringList withoutTime;
@@ -1283,32 +1318,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
 }
 
 void MainWindowTest::timeLeftNeedsADuration() {
-  // A converter that prints its duration line, then 30 status lines 100 ms apart (12 s on the
-  // window's fourfold clock).
-  // A script token's text: every byte outside [A-Za-z0-9.=_-] as %XX.
-  const auto encode = [](const QString& text) {
-    QString token;
-    for (const char byte : text.toLatin1()) {
-      if (QChar::fromLatin1(byte).isLetterOrNumber() || QByteArray(".=_-").contains(byte))
-        token += QLatin1Char(byte);
-      else
-        token +=
-            QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
-    }
-    return token;
-  };
-  const auto script = [&](const QString& duration) {
-    QString text =
-        "text:" + encode("  Duration: " + duration + ", start: 0.000000, bitrate: 305 kb/s\r\n");
-    for (int second = 1; second <= 30; ++second)
-      text +=
-          " pause:100 text:" + encode(QStringLiteral("frame=%1 fps= 25 q=3.0 size=%2kB time=%3.00 "
-                                                     "bitrate= 98.3kbits/s\r")
-                                          .arg(second * 25)
-                                          .arg(second * 12)
-                                          .arg(second));
-    return text + " output:2048";
-  };
+  // 30 status lines 100 ms apart: 12 s on the window's fourfold clock.
   const struct {
     QString duration;
     bool timeLeftShown;
@@ -1317,7 +1327,7 @@ void MainWindowTest::timeLeftNeedsADuration() {
     if (form_) form_->close();
     form_.reset();
     work_ = std::make_unique<QTemporaryDir>();
-    MakeScriptedAppDir(script(c.duration));
+    MakeScriptedAppDir(SteadyConversionScript(c.duration, 30));
     clip_ = work_->filePath(QStringLiteral("clip.flv"));
     QVERIFY(WriteBytes(clip_, "not looked at"));
     CreateForm();
