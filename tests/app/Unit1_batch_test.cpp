@@ -24,6 +24,7 @@
 #include "core/Config.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
+#include "tests/support/TestMedia.h"
 #include "tests/support/WindowTestHome.h"
 
 namespace {
@@ -76,35 +77,6 @@ class BatchDialogs final : public UserDialogs {
     return answer;
   }
 };
-
-bool MakeFlvClip(const QString& path, int seconds, const QString& size = "160x120") {
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"), {"-v",
-                                          "error",
-                                          "-y",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "testsrc=size=" + size + ":rate=25",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "sine=frequency=660:sample_rate=22050",
-                                          "-t",
-                                          QString::number(seconds),
-                                          "-c:v",
-                                          "flv1",
-                                          "-c:a",
-                                          "libmp3lame",
-                                          "-ar",
-                                          "22050",
-                                          "-b:a",
-                                          "64k",
-                                          path});
-  return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-         ffmpeg.exitCode() == 0;
-}
 
 // Broken beyond reading: the converter fails on it.
 bool MakeNoise(const QString& path) {

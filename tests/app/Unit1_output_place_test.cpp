@@ -27,6 +27,7 @@
 #include "app/Skin.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
+#include "tests/support/TestMedia.h"
 #include "tests/support/WindowTestHome.h"
 
 namespace {
@@ -65,35 +66,6 @@ class SaveDialogs final : public UserDialogs {
     return name;
   }
 };
-
-bool MakeFlvClip(const QString& path, int seconds, const QString& size) {
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"), {"-v",
-                                          "error",
-                                          "-y",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "testsrc=size=" + size + ":rate=25",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "sine=frequency=660:sample_rate=22050",
-                                          "-t",
-                                          QString::number(seconds),
-                                          "-c:v",
-                                          "flv1",
-                                          "-c:a",
-                                          "libmp3lame",
-                                          "-ar",
-                                          "22050",
-                                          "-b:a",
-                                          "64k",
-                                          path});
-  return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-         ffmpeg.exitCode() == 0;
-}
 
 // Makes `folder` read-only for this process; false when that cannot be done here.
 bool MakeReadOnly(const QString& folder) {

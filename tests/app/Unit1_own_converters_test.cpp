@@ -24,6 +24,7 @@
 #include "app/Skin.h"
 #include "app/Unit1.h"
 #include "app/UserDialogs.h"
+#include "tests/support/TestMedia.h"
 #include "tests/support/WindowTestHome.h"
 
 extern char** environ;
@@ -51,35 +52,6 @@ class AnsweringDialogs final : public UserDialogs {
     return std::nullopt;
   }
 };
-
-bool MakeFlvClip(const QString& path, int seconds) {
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"), {"-v",
-                                          "error",
-                                          "-y",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "testsrc=size=320x240:rate=25",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "sine=frequency=660:sample_rate=22050",
-                                          "-t",
-                                          QString::number(seconds),
-                                          "-c:v",
-                                          "flv1",
-                                          "-c:a",
-                                          "libmp3lame",
-                                          "-ar",
-                                          "22050",
-                                          "-b:a",
-                                          "64k",
-                                          path});
-  return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-         ffmpeg.exitCode() == 0;
-}
 
 // The processes named like the converter whose parent is `parent`, and which still run.
 QList<pid_t> RunningConvertersOf(pid_t parent) {
@@ -183,7 +155,7 @@ bool OwnConvertersTest::MakeProgramAndClip(int seconds) {
   const QString converter = qEnvironmentVariable("QM_BUILD_BIN") + "/" + kConverterName;
   clip_ = work_->filePath(QStringLiteral("clip.flv"));
   return QDir().mkpath(appDir_) && QFile::link(converter, appDir_ + kConverterName) &&
-         MakeFlvClip(clip_, seconds);
+         MakeFlvClip(clip_, seconds, QStringLiteral("320x240"));
 }
 
 bool OwnConvertersTest::StartDecoy() {

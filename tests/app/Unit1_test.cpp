@@ -42,6 +42,7 @@
 #include "app/UserDialogs.h"
 #include "core/Config.h"
 #include "platform/WorkerThread.h"
+#include "tests/support/TestMedia.h"
 #include "tests/support/WindowTestHome.h"
 
 namespace {
@@ -107,23 +108,6 @@ class ScriptedDialogs final : public UserDialogs {
 };
 
 QString BuildBin() { return qEnvironmentVariable("QM_BUILD_BIN"); }
-
-// Makes a small test clip with the ffmpeg tool.
-bool MakeClip(const QString& path, const QStringList& source, const QStringList& encoding) {
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"),
-               QStringList{"-v", "error", "-y"} + source + encoding + QStringList{path});
-  return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-         ffmpeg.exitCode() == 0;
-}
-
-bool MakeFlvClip(const QString& path, int seconds, const QString& size) {
-  return MakeClip(path,
-                  {"-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=25", "-f", "lavfi", "-i",
-                   "sine=frequency=660:sample_rate=22050", "-t", QString::number(seconds)},
-                  {"-c:v", "flv1", "-c:a", "libmp3lame", "-ar", "22050", "-b:a", "64k"});
-}
 
 // Broken beyond reading: the converter fails on it.
 bool MakeNoise(const QString& path) {

@@ -26,6 +26,7 @@
 
 #include "conversion_support.h"
 #include "engine/ConversionSession.h"
+#include "tests/support/TestMedia.h"
 #include "text/PatternMatcher.h"
 
 namespace {
@@ -38,36 +39,6 @@ constexpr int kConversionTimeoutMs = 180000;
 std::string RealConverter() {
   const char* bin = std::getenv("QM_BUILD_BIN");
   return bin ? std::string(bin) + "/RIVe10141.exe" : std::string();
-}
-
-bool MakeFlvClip(const std::string& path, int seconds, const char* size) {
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"),
-               {"-v",
-                "error",
-                "-y",
-                "-f",
-                "lavfi",
-                "-i",
-                QStringLiteral("testsrc=size=%1:rate=25").arg(QString::fromLatin1(size)),
-                "-f",
-                "lavfi",
-                "-i",
-                "sine=frequency=660:sample_rate=22050",
-                "-t",
-                QString::number(seconds),
-                "-c:v",
-                "flv1",
-                "-c:a",
-                "libmp3lame",
-                "-ar",
-                "22050",
-                "-b:a",
-                "64k",
-                QString::fromStdString(path)});
-  return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-         ffmpeg.exitCode() == 0;
 }
 
 // Bytes the converter cannot read as video; large enough that probing them takes it a moment.
@@ -143,8 +114,9 @@ class ConversionSessionTest : public ::testing::Test {
   static void SetUpTestSuite() {
     ASSERT_TRUE(std::filesystem::exists(RealConverter())) << "QM_BUILD_BIN unset or unbuilt";
     clips_ = new TempFolder;
-    ASSERT_TRUE(MakeFlvClip(*clips_ / "short.flv", 2, "160x120"));
-    ASSERT_TRUE(MakeFlvClip(*clips_ / "long.flv", 60, "320x240"));
+    ASSERT_TRUE(MakeFlvClip(QString::fromStdString(*clips_ / "short.flv"), 2));
+    ASSERT_TRUE(
+        MakeFlvClip(QString::fromStdString(*clips_ / "long.flv"), 60, QStringLiteral("320x240")));
     MakeNoise(*clips_ / "noise.flv");
   }
   static void TearDownTestSuite() {
