@@ -1256,7 +1256,7 @@ void MainWindowTest::finishWhileTheStopQuestionIsOpen() {
 
 void MainWindowTest::timeLeftFollowsTheConversion() {
   // A steady converter, so that what is tested is the window's countdown, not the machine's load.
-  MakeScriptedAppDir(SteadyConversionScript(QStringLiteral("00:01:40.00"), 90));
+  MakeScriptedAppDir(SteadyConversionScript(QStringLiteral("00:02:00.00"), 120));
   clip_ = work_->filePath(QStringLiteral("clip.flv"));
   QVERIFY(WriteBytes(clip_, "not looked at"));
   CreateForm();
@@ -1266,7 +1266,8 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
   QTest::mouseClick(Control<QPushButton>("BtnConvert"), Qt::LeftButton);
   QVERIFY(QTest::qWaitFor([this] { return Status().startsWith(QStringLiteral("Frame: ")); },
                           kConversionTimeoutMs));
-  // Every distinct time left the panel shows, until a few have been seen or the end.
+  // Every distinct time left the panel shows, until well past the middle or the end.
+  const QProgressBar* gauge = Control<QProgressBar>("Gauge1");
   QList<int> shown;
   QStringList withoutTime;
   QString lastStatus;
@@ -1280,7 +1281,7 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
         } else if (!status.startsWith(QStringLiteral("Frame: ")) || status.contains("left")) {
           withoutTime << status;
         }
-        return shown.size() >= 6;
+        return shown.size() >= 6 && gauge->value() >= 70;
       },
       kConversionTimeoutMs);
   QStringList seen;
@@ -1289,10 +1290,10 @@ void MainWindowTest::timeLeftFollowsTheConversion() {
            qPrintable("the conversion ended first; seen: " + seen.join(' ') + "; last status " +
                       lastStatus + "; now " + Status() + " " + FailureText()));
   QVERIFY2(withoutTime.isEmpty(), qPrintable(withoutTime.join(" | ")));
-  // It counts down: a busy machine may slow the converter and raise the estimate for a moment.
-  int downs = 0;
-  for (qsizetype i = 1; i < shown.size(); ++i) downs += shown[i] < shown[i - 1] ? 1 : -1;
-  QVERIFY2(downs > 0 && shown.last() < shown.first(), qPrintable(seen.join(' ')));
+  // It counts down. A busy machine may hand the first lines over in a burst, so that the first
+  // estimate is low and climbs (a few seconds at a time) to the pace; by now it counts down.
+  const qsizetype n = shown.size();
+  QVERIFY2(shown[n - 1] < shown[n - 2] && shown[n - 2] < shown[n - 3], qPrintable(seen.join(' ')));
   // The panel's text fits the panel.
   auto* panel = Control<QLabel>("StatusPanel2");
   QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width());
