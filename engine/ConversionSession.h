@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,16 @@ struct BatchSummary {
   std::vector<BatchItem> items;
   bool stopped = false;  // the user stopped it
   int Converted() const;
+};
+
+// A batch under way, as the session keeps it.
+struct ConversionBatch {
+  BatchSummary summary;
+  std::size_t current = 0;
+  std::vector<double> sizes;  // each input's size in bytes, at least 1
+  // Files added to a single conversion: the folder is that of its output, known at its end.
+  bool folderFromFirst = false;
+  bool timing = false;  // the time left is measured from the first video's start
 };
 
 // One conversion from the user's side: the input, the options, the worker that runs the
@@ -167,14 +178,9 @@ class ConversionSession : public QObject {
   // The share of the whole batch done (0..100), with the current video at `percent`.
   double BatchPercent(double percent) const;
 
-  struct Batch {
-    BatchSummary summary;
-    std::size_t current = 0;
-    std::vector<double> sizes;  // each input's size in bytes, at least 1
-    // Files added to a single conversion: the folder is that of its output, known at its end.
-    bool folderFromFirst = false;
-    bool timing = false;  // the time left is measured from the first video's start
-  };
+  // Outside the class: a nested struct with member initialisers is not yet default-constructible
+  // for the std::optional member below (clang).
+  using Batch = ConversionBatch;
 
   const std::string converterPath_;
   progress::ProgressTracker tracker_;
