@@ -97,27 +97,30 @@ std::string DeinterlaceFilter(Fields fields) {
   return "";
 }
 
-Fields DetectFields(const std::vector<FramePtr>& frames, AVRational timeBase) {
-  if (frames.empty()) return Fields::kProgressive;
-  FilterGraph graph = Build("buffer", VideoSource(*frames.front(), timeBase), "buffersink",
-                            // Stricter than by default: sharp moving patterns of whole
-                            // pictures can pass for combs.
-                            "idet=intl_thres=1.5");
-  FramePtr copy = AllocFrame();
-  for (const FramePtr& frame : frames) {
-    Check(av_frame_ref(copy.get(), frame.get()), "idet");
-    Check(av_buffersrc_add_frame_flags(graph.source, copy.get(), 0), "idet");
+FieldDetector::FieldDetector(const AVFrame& first, AVRational timeBase)
+    : graph_(Build("buffer", VideoSource(first, timeBase), "buffersink",
+                   // Stricter than by default: sharp moving patterns of whole pictures can
+                   // pass for combs.
+                   "idet=intl_thres=1.5")) {}
+
+void FieldDetector::Add(const AVFrame& frame) {
+  Check(av_frame_ref(copy_.get(), &frame), "idet");
+  Check(av_buffersrc_add_frame_flags(graph_.source, copy_.get(), 0), "idet");
+  Drain();
+}
+
+void FieldDetector::Drain() {
+  while (av_buffersink_get_frame(graph_.sink, out_.get()) >= 0) {
+    av_frame_unref(last_.get());
+    av_frame_move_ref(last_.get(), out_.get());
   }
-  Check(av_buffersrc_close(graph.source, AV_NOPTS_VALUE, AV_BUFFERSRC_FLAG_PUSH), "idet");
-  // The counts add up frame by frame: the last frame's are the totals.
-  FramePtr last = AllocFrame();
-  FramePtr out = AllocFrame();
-  while (av_buffersink_get_frame(graph.sink, out.get()) >= 0) {
-    av_frame_unref(last.get());
-    av_frame_move_ref(last.get(), out.get());
-  }
+}
+
+Fields FieldDetector::Result() {
+  Check(av_buffersrc_close(graph_.source, AV_NOPTS_VALUE, AV_BUFFERSRC_FLAG_PUSH), "idet");
+  Drain();
   const auto count = [&](const char* key) {
-    const AVDictionaryEntry* entry = av_dict_get(last->metadata, key, nullptr, 0);
+    const AVDictionaryEntry* entry = av_dict_get(last_->metadata, key, nullptr, 0);
     return entry ? std::atoi(entry->value) : 0;
   };
   const int top = count("lavfi.idet.multiple.tff");

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "converter/FFmpegPtr.h"
 
@@ -49,10 +48,25 @@ enum class Fields {
 // in a comma; "" for progressive pictures.
 std::string DeinterlaceFilter(Fields fields);
 
-// Runs field detection over `frames` (timestamps in `timeBase`): interlaced top or bottom
-// first when at least four pictures, and twice as many as look progressive, look interlaced;
-// else progressive.
-Fields DetectFields(const std::vector<FramePtr>& frames, AVRational timeBase);
+// Field detection over the first pictures of a stream, fed one picture at a time as they are
+// decoded, so that its work overlaps the decoding instead of delaying the first encoded frame.
+class FieldDetector {
+ public:
+  // Takes pictures like `first` with timestamps in `timeBase`.
+  FieldDetector(const AVFrame& first, AVRational timeBase);
+  void Add(const AVFrame& frame);
+  // Interlaced top or bottom first when at least four pictures, and twice as many as look
+  // progressive, look interlaced; else progressive. Ends the detection.
+  Fields Result();
+
+ private:
+  void Drain();
+
+  FilterGraph graph_;
+  FramePtr copy_ = AllocFrame();
+  FramePtr out_ = AllocFrame();
+  FramePtr last_ = AllocFrame();  // the counts add up picture by picture: the last holds all
+};
 
 // What the audio encoder takes.
 struct AudioFilterTarget {

@@ -218,17 +218,31 @@ void Transcoder::Filter(Pipeline& pipeline, AVFrame* frame) {
 }
 
 void Transcoder::FilterVideo(Pipeline& pipeline, AVFrame* frame) {
-  if (!pipeline.graph) {
-    FramePtr held = AllocFrame();
-    av_frame_move_ref(held.get(), frame);
-    pipeline.held.push_back(std::move(held));
-    StartVideoGraph(pipeline, false);
+  if (pipeline.graph && pipeline.held.empty()) {
+    SendToGraph(pipeline, frame);
     return;
   }
+  FramePtr held = AllocFrame();
+  av_frame_move_ref(held.get(), frame);
+  pipeline.held.push_back(std::move(held));
+  if (!pipeline.graph) StartVideoGraph(pipeline, false);
+  // Held frames go on two for each new one: encoding them all at once would leave the decoder
+  // waiting on a full queue while the cores have room for both.
+  if (pipeline.graph) SendHeld(pipeline, 2);
+}
+
+void Transcoder::SendToGraph(Pipeline& pipeline, AVFrame* frame) {
   // The source takes over the frame's buffers and leaves the frame empty.
   const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, frame, 0);
   if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
   DrainGraph(pipeline);
+}
+
+void Transcoder::SendHeld(Pipeline& pipeline, std::size_t count) {
+  for (; count > 0 && !pipeline.held.empty(); --count) {
+    SendToGraph(pipeline, pipeline.held.front().get());
+    pipeline.held.pop_front();
+  }
 }
 
 void Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
@@ -252,9 +266,16 @@ void Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
   if (pipeline.held.back()->interlaced_frame) {
     fields = Fields::kFlaggedPerFrame;
   } else if (fields == Fields::kProgressive) {
-    if (pipeline.held.size() < kFramesToDetect && !atEnd) return;
-    fields = DetectFields(pipeline.held, timeBase);
+    if (!atEnd) {
+      // Each picture goes to the detector as it comes, while the decoder makes the next.
+      if (!pipeline.fieldDetector)
+        pipeline.fieldDetector = std::make_unique<FieldDetector>(*pipeline.held.front(), timeBase);
+      pipeline.fieldDetector->Add(*pipeline.held.back());
+      if (pipeline.held.size() < kFramesToDetect) return;
+    }
+    fields = pipeline.fieldDetector ? pipeline.fieldDetector->Result() : Fields::kProgressive;
   }
+  pipeline.fieldDetector.reset();
   // The deinterlacer takes pictures of at least 4 lines and 3 columns; smaller ones have
   // nothing to blend.
   const AVFrame& first = *pipeline.held.front();
@@ -268,17 +289,12 @@ void Transcoder::StartVideoGraph(Pipeline& pipeline, bool atEnd) {
   pipeline.graph = BuildVideoGraph(
       first, timeBase, DeinterlaceFilter(fields) + UprightFilters(input_.VideoOrientation()),
       target);
-  for (FramePtr& held : pipeline.held) {
-    const int ret = av_buffersrc_add_frame_flags(pipeline.graph.source, held.get(), 0);
-    if (ret < 0) throw ConversionError("filter graph: " + ErrorText(ret));
-    DrainGraph(pipeline);
-  }
-  pipeline.held.clear();
 }
 
 void Transcoder::CloseGraph(Pipeline& pipeline) {
   if (!pipeline.graph && !pipeline.held.empty()) StartVideoGraph(pipeline, true);
   if (!pipeline.graph) return;
+  SendHeld(pipeline, pipeline.held.size());
   std::int64_t end = pipeline.nextPts;
   if (IsAudio(*pipeline.encoder))
     end =

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 #include "converter/Console.h"
 #include "converter/FFmpegPtr.h"
@@ -91,8 +91,10 @@ class Transcoder {
     std::int64_t packets = 0;            // packets from the encoder
     std::int64_t bytes = 0;              // in those packets
     AVRational nominalFrameRate{25, 1};  // for frames that do not tell their length
-    // Video: the first frames, held until they tell whether the pictures are interlaced.
-    std::vector<FramePtr> held;
+    // Video: the first frames, held until they tell whether the pictures are interlaced,
+    // then sent on beside the frames that follow.
+    std::deque<FramePtr> held;
+    std::unique_ptr<FieldDetector> fieldDetector;  // while the held frames decide
 
     explicit operator bool() const { return encoder != nullptr; }
   };
@@ -111,9 +113,11 @@ class Transcoder {
   void Filter(Pipeline& pipeline, AVFrame* frame);
   void FilterVideo(Pipeline& pipeline, AVFrame* frame);
   // Builds the video graph once the held frames tell how to treat the fields (at the end of
-  // the stream, `atEnd`, with the frames there are) and runs them through it; until then it
-  // leaves them held.
+  // the stream, `atEnd`, with the frames there are); the frames stay held.
   void StartVideoGraph(Pipeline& pipeline, bool atEnd);
+  void SendToGraph(Pipeline& pipeline, AVFrame* frame);
+  // Sends up to `count` held frames through the video graph, oldest first.
+  void SendHeld(Pipeline& pipeline, std::size_t count);
   void CloseGraph(Pipeline& pipeline);
   void DrainGraph(Pipeline& pipeline);
   void Encode(Pipeline& pipeline, AVFrame* frame);

@@ -343,6 +343,39 @@ TEST_F(DownloadsTest, InterlacedVideoIsDeinterlaced) {
   }
 }
 
+// The first pictures wait for field detection and then go on beside the pictures that follow:
+// none is lost, doubled or put out of order, in a clip longer than detection takes and in one
+// shorter. Each picture's brightness tells its place.
+TEST_F(DownloadsTest, PicturesKeepTheirOrderThroughFieldDetection) {
+  for (const int frames : {40, 10}) {
+    SCOPED_TRACE(frames);
+    const std::string name = "numbered" + std::to_string(frames);
+    const fs::path input = work_ / (name + ".mp4");
+    MakeMedia(
+        {"-f", "lavfi", "-i",
+         "color=c=black:size=64x48:rate=25:duration=" + std::to_string(frames / 25.0), "-vf",
+         "geq=lum='16+5*N':cb=128:cr=128", "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0"},
+        input);
+    const fs::path output = work_ / (name + ".avi");
+    const RunResult run = Convert({"-i", input.string(), "-f", "avi", "-vcodec", "mpeg4", "-b",
+                                   "800k", "-y", output.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const fs::path levels = work_ / (name + ".gray");
+    RunProgram({"ffmpeg", "-v", "error", "-nostdin", "-y", "-i", output.string(), "-vf",
+                "scale=1:1:flags=area", "-fps_mode", "passthrough", "-pix_fmt", "gray", "-f",
+                "rawvideo", levels.string()},
+               root_);
+    const std::string level = ReadFile(levels);
+    ASSERT_EQ(level.size(), static_cast<std::size_t>(frames));
+    for (int i = 1; i < frames; ++i) {
+      const int step =
+          static_cast<unsigned char>(level[i]) - static_cast<unsigned char>(level[i - 1]);
+      EXPECT_TRUE(step >= 3 && step <= 8) << "picture " << i << " follows with a step of " << step;
+    }
+  }
+}
+
 // An AVI beyond what home DVD players take (720x576, 30 fps, 4 Mb/s of video) is named in one
 // note: its size and rate, and its average video bit rate when that is too high. Results
 // within the limits, "Custom" ones among them, get no note.
