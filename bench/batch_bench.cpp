@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +20,7 @@
 #include "app/UserDialogs.h"
 #include "engine/ConverterContract.h"
 #include "engine/VirtualConsole.h"
+#include "tests/support/TestMedia.h"
 #include "tests/support/WindowTestHome.h"
 
 namespace {
@@ -48,35 +48,6 @@ class BenchDialogs final : public UserDialogs {
     return folder;
   }
 };
-
-bool MakeClip(const QString& path) {
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"), {"-v",
-                                          "error",
-                                          "-y",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "testsrc=size=320x240:rate=25",
-                                          "-f",
-                                          "lavfi",
-                                          "-i",
-                                          "sine=frequency=660:sample_rate=22050",
-                                          "-t",
-                                          "2",
-                                          "-c:v",
-                                          "flv1",
-                                          "-c:a",
-                                          "libmp3lame",
-                                          "-ar",
-                                          "22050",
-                                          "-b:a",
-                                          "64k",
-                                          path});
-  return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
-         ffmpeg.exitCode() == 0;
-}
 
 // The seconds the converter alone takes for every clip, into `folder`.
 double ConverterAlone(const std::string& converter, const QStringList& clips,
@@ -120,7 +91,7 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(work.filePath("in"));
   for (int i = 1; i <= kClips; ++i) {
     clips << work.filePath(QStringLiteral("in/clip%1.flv").arg(i, 2, 10, QLatin1Char('0')));
-    if (!MakeClip(clips.back())) return 1;
+    if (!MakeFlvClip(clips.back(), 2, QStringLiteral("320x240"))) return 1;
   }
   const std::string converterPath = QFile::encodeName(converter).toStdString();
 
